@@ -1,0 +1,322 @@
+#include "content/LevelData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <set>
+#include <variant>
+
+#ifndef BOWHOLD_SOURCE_DATA_DIR
+#define BOWHOLD_SOURCE_DATA_DIR "content/data"
+#endif
+
+namespace bowhold::content {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// Quoted and escaped, so a name holding a newline still gives a one-line message.
+std::string Quote(std::string_view text) {
+    return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// Names the entry being read in every message.
+struct Where {
+    std::string_view file;
+    std::string place;
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        std::string line(file);
+        line += ": ";
+        if (!place.empty()) line += place + ": ";
+        throw LevelDataError(line + problem);
+    }
+    Where Inner(const std::string& part) const { return {file, place.empty() ? part : place + ", " + part}; }
+};
+
+std::string LevelPlace(const json& level, size_t index) {
+    if (level.is_object()) {
+        auto it = level.find("level");
+        if (it != level.end() && it->is_number_integer()) return "level " + it->dump();
+    }
+    return "level entry " + std::to_string(index + 1);
+}
+
+// --- duplicate fields -------------------------------------------------------------------------
+// The parser keeps only the last of repeated keys; a repeated field is a typo that would silently
+// drop a value, so the first one is reported with the entry it sits in.
+
+using PathStep = std::variant<std::string, size_t>;
+
+struct Frame {
+    bool isArray = false;
+    size_t index = 0;
+    std::string key;
+    std::set<std::string> seen;
+};
+
+struct DuplicateFinder {
+    std::vector<Frame> stack;
+    std::vector<PathStep> foundAt;
+    std::string foundKey;
+
+    bool OnEvent(json::parse_event_t event, const json& parsed) {
+        using E = json::parse_event_t;
+        if (event == E::object_start || event == E::array_start) {
+            stack.push_back({event == E::array_start, 0, {}, {}});
+        } else if (event == E::object_end || event == E::array_end) {
+            stack.pop_back();
+            NextElement();
+        } else if (event == E::key) {
+            Frame& top = stack.back();
+            top.key = parsed.get<std::string>();
+            if (!top.seen.insert(top.key).second && foundKey.empty()) Record(top.key);
+        } else {
+            NextElement();
+        }
+        return true;
+    }
+    void NextElement() {
+        if (!stack.empty() && stack.back().isArray) ++stack.back().index;
+    }
+    void Record(const std::string& key) {
+        foundKey = key;
+        for (size_t i = 0; i + 1 < stack.size(); ++i) {
+            if (stack[i].isArray) foundAt.emplace_back(stack[i].index);
+            else foundAt.emplace_back(stack[i].key);
+        }
+    }
+};
+
+// Follows levels / i / waves / w / enemySpawns / e as far as the path goes.
+std::string DescribePath(const json& root, const std::vector<PathStep>& path) {
+    static const char* const kSteps[] = {"levels", "waves", "enemySpawns"};
+    std::string place;
+    const json* node = &root;
+    for (size_t depth = 0; depth < 3 && 2 * depth + 1 < path.size(); ++depth) {
+        const auto* key = std::get_if<std::string>(&path[2 * depth]);
+        const auto* index = std::get_if<size_t>(&path[2 * depth + 1]);
+        if (!key || *key != kSteps[depth] || !index || !node->is_object()) break;
+        auto list = node->find(*key);
+        if (list == node->end() || !list->is_array() || *index >= list->size()) break;
+        node = &(*list)[*index];
+        if (depth == 0) place = LevelPlace(*node, *index);
+        else place += (depth == 1 ? ", wave " : ", entry ") + std::to_string(*index + 1);
+    }
+    return place;
+}
+
+// Drops the library's "[json.exception.x.y] " prefix.
+std::string LibraryMessage(const json::exception& error) {
+    std::string text = error.what();
+    size_t end = text.find("] ");
+    return end == std::string::npos ? text : text.substr(end + 2);
+}
+
+json ParseJson(std::string_view text, std::string_view fileName) {
+    DuplicateFinder finder;
+    json root;
+    try {
+        root = json::parse(text.begin(), text.end(),
+                           [&finder](int, json::parse_event_t event, json& parsed) {
+                               return finder.OnEvent(event, parsed);
+                           });
+    } catch (const json::parse_error& error) {
+        std::string detail = LibraryMessage(error);
+        const std::string_view lead = "parse error at ";
+        if (detail.rfind(lead, 0) == 0) detail.erase(0, lead.size());
+        Where{fileName, {}}.Fail("invalid JSON at byte " + std::to_string(error.byte) + ", " + detail);
+    } catch (const json::exception& error) {
+        Where{fileName, {}}.Fail("invalid JSON: " + LibraryMessage(error));
+    }
+    if (!finder.foundKey.empty())
+        Where{fileName, DescribePath(root, finder.foundAt)}.Fail("duplicate field " + Quote(finder.foundKey));
+    return root;
+}
+
+// --- field readers ----------------------------------------------------------------------------
+
+void CheckObject(const json& node, std::initializer_list<std::string_view> fields, const Where& where) {
+    if (!node.is_object()) where.Fail(std::string("must be an object, got ") + node.type_name());
+    for (const auto& [key, value] : node.items()) {
+        bool known = false;
+        for (std::string_view field : fields) known = known || key == field;
+        if (!known) where.Fail("unknown field " + Quote(key));
+    }
+}
+
+const json* Field(const json& node, const char* key) {
+    auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
+
+std::string FieldName(const char* key) { return std::string("field \"") + key + "\""; }
+
+[[noreturn]] void WrongType(const char* key, const char* wanted, const json& value, const Where& where) {
+    where.Fail(FieldName(key) + " must be " + wanted + ", got " + value.type_name());
+}
+
+float ReadSeconds(const json& node, const char* key, float fallback, const Where& where) {
+    const json* value = Field(node, key);
+    if (!value) return fallback;
+    if (!value->is_number()) WrongType(key, "a number", *value, where);
+    float seconds = value->get<float>();  // may overflow to infinity: checked below
+    if (!std::isfinite(seconds)) where.Fail(FieldName(key) + " is out of range: " + value->dump());
+    if (seconds < 0) where.Fail(FieldName(key) + " must not be negative: " + value->dump());
+    return seconds;
+}
+
+int ReadInt(const json& node, const char* key, const Where& where) {
+    const json& value = node.at(key);
+    if (!value.is_number_integer()) WrongType(key, "an integer", value, where);
+    bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= uint64_t(INT_MAX)
+                                           : value.get<int64_t>() >= INT_MIN && value.get<int64_t>() <= INT_MAX;
+    if (!fits) where.Fail(FieldName(key) + " is out of range: " + value.dump());
+    return value.get<int>();
+}
+
+const json& ReadArray(const json& node, const char* key, const Where& where) {
+    static const json kEmpty = json::array();
+    const json* value = Field(node, key);
+    if (!value) return kEmpty;
+    if (!value->is_array()) WrongType(key, "an array", *value, where);
+    return *value;
+}
+
+// --- records ----------------------------------------------------------------------------------
+
+SpawnData ParseSpawn(const json& node, const Where& where, const EnemyNameCheck& isKnownEnemy) {
+    CheckObject(node, {"enemy", "numberEnemy", "wait", "rate"}, where);
+    SpawnData spawn;
+    const json* enemy = Field(node, "enemy");
+    if (!enemy) where.Fail("missing field \"enemy\"");
+    if (!enemy->is_string()) WrongType("enemy", "a string", *enemy, where);
+    spawn.enemy = enemy->get<std::string>();
+    if (spawn.enemy.empty() || (isKnownEnemy && !isKnownEnemy(spawn.enemy)))
+        where.Fail("unknown enemy " + Quote(spawn.enemy));
+    if (Field(node, "numberEnemy")) spawn.numberEnemy = ReadInt(node, "numberEnemy", where);
+    if (spawn.numberEnemy < 0)
+        where.Fail(FieldName("numberEnemy") + " must not be negative: " + std::to_string(spawn.numberEnemy));
+    spawn.wait = ReadSeconds(node, "wait", spawn.wait, where);
+    spawn.rate = ReadSeconds(node, "rate", spawn.rate, where);
+    return spawn;
+}
+
+WaveData ParseWave(const json& node, const Where& where, const EnemyNameCheck& isKnownEnemy) {
+    CheckObject(node, {"wait", "enemySpawns"}, where);
+    WaveData wave;
+    wave.wait = ReadSeconds(node, "wait", wave.wait, where);
+    const json& spawns = ReadArray(node, "enemySpawns", where);
+    for (size_t i = 0; i < spawns.size(); ++i)
+        wave.enemySpawns.push_back(ParseSpawn(spawns[i], where.Inner("entry " + std::to_string(i + 1)), isKnownEnemy));
+    return wave;
+}
+
+LevelData ParseLevel(const json& node, size_t index, std::string_view fileName, const EnemyNameCheck& isKnownEnemy) {
+    Where where{fileName, LevelPlace(node, index)};
+    CheckObject(node, {"level", "waves"}, where);
+    if (!Field(node, "level")) where.Fail("missing field \"level\"");
+    LevelData level;
+    level.level = ReadInt(node, "level", where);
+    if (level.level < 1) where.Fail("level number must be positive");
+    const json& waves = ReadArray(node, "waves", where);
+    for (size_t i = 0; i < waves.size(); ++i)
+        level.waves.push_back(ParseWave(waves[i], where.Inner("wave " + std::to_string(i + 1)), isKnownEnemy));
+    return level;
+}
+
+void CheckUniqueLevels(const std::vector<LevelData>& levels, std::string_view fileName) {
+    std::map<int, size_t> firstEntry;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        auto [it, inserted] = firstEntry.emplace(levels[i].level, i);
+        if (inserted) continue;
+        Where{fileName, "level " + std::to_string(levels[i].level)}.Fail(
+            "defined twice (level entries " + std::to_string(it->second + 1) + " and " + std::to_string(i + 1) + ")");
+    }
+}
+
+void CheckStoryLevels(const std::vector<LevelData>& levels, std::string_view fileName) {
+    std::set<int> present;
+    for (const LevelData& level : levels) present.insert(level.level);
+    std::string missing;
+    for (int number : RequiredStoryLevels()) {
+        if (present.count(number)) continue;
+        missing += (missing.empty() ? "" : ", ") + std::to_string(number);
+    }
+    if (!missing.empty()) Where{fileName, {}}.Fail("missing story levels: " + missing);
+}
+
+}  // namespace
+
+std::vector<LevelData> ParseLevels(std::string_view text, std::string_view fileName,
+                                   const EnemyNameCheck& isKnownEnemy, bool requireStoryLevels) {
+    const json root = ParseJson(text, fileName);
+    const Where top{fileName, {}};
+    CheckObject(root, {"levels"}, top);
+    if (!Field(root, "levels")) top.Fail("missing field \"levels\"");
+    const json& entries = ReadArray(root, "levels", top);
+    std::vector<LevelData> levels;
+    levels.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) levels.push_back(ParseLevel(entries[i], i, fileName, isKnownEnemy));
+    CheckUniqueLevels(levels, fileName);
+    if (requireStoryLevels) CheckStoryLevels(levels, fileName);
+    return levels;
+}
+
+std::vector<LevelData> LoadLevels(const fs::path& file, const EnemyNameCheck& isKnownEnemy, bool requireStoryLevels) {
+    const std::string name = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) Where{name, {}}.Fail(std::string("cannot open: ") + std::strerror(errno));
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) Where{name, {}}.Fail("cannot read the file");
+    return ParseLevels(text, name, isKnownEnemy, requireStoryLevels);
+}
+
+fs::path DataDir() {
+    const char* fromEnv = std::getenv("BOWHOLD_DATA_DIR");
+    if (fromEnv && *fromEnv) return fromEnv;
+    std::error_code error;
+    fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        fs::path besideExe = exe.parent_path() / "data";
+        if (fs::is_regular_file(besideExe / "levels.json", error)) return besideExe;
+    }
+    return BOWHOLD_SOURCE_DATA_DIR;
+}
+
+const std::vector<int>& RequiredStoryLevels() {
+    static const std::vector<int> kLevels = [] {
+        std::vector<int> levels;
+        for (int level = 1; level <= 70; ++level) levels.push_back(level);
+        levels.push_back(201);
+        levels.push_back(202);
+        return levels;
+    }();
+    return kLevels;
+}
+
+const std::vector<std::string>& RosterNames() {
+    static const std::vector<std::string> kNames = {
+        "[Enemy] M1 Basic Skeleton", "[Enemy] M2 Barbarian", "[Enemy] M3 Heavy Warrior",
+        "[Enemy] M4 Leight Warrior", "[Enemy] M6 Peasant", "[Enemy] M7 Evil Mage",
+        "[Enemy] M8 Mysterious Mage", "[Enemy] M12 Kamikaze Bomber", "[Enemy] M13 Marksmen",
+        "[Enemy] M14 Sharpshooter", "[Enemy] M15 Archerman", "[Enemy] Flying One Eye",
+        "[Enemy] Throw Bomber 1", "[Enemy] Robot 2", "[Enemy] Robot 3", "[Enemy] Robot 4",
+        "[Enemy] Robot 5", "[Enemy] Robot 6", "[Enemy] Robot 7", "[Enemy] Robot 8",
+        "[Enemy] Robot 9", "[Enemy] Robot 10", "[BOSS] BOSS 1", "[BOSS] BOSS 2", "[BOSS] BOSS 3",
+        "[BOSS] BOSS M5 Nightmare Rider", "[BOSS] BOSS M9 Undead Summoner",
+        "[BOSS] BOSS M10 The Grim Reaper", "[BOSS] BOSS M11 The Skeleton King", "[BOSS] WITCH",
+    };
+    return kNames;
+}
+
+}  // namespace bowhold::content

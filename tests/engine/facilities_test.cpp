@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/Runtime.h"
+
+using namespace bowhold;
+
+namespace {
+
+TEST(Time, HeadlessFramesAreExactSixtieths) {
+    Runtime rt;
+    rt.RunFrames(600);
+    EXPECT_EQ(Time::frameCount(), 600u);
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 10.0);
+    EXPECT_NEAR(Time::time(), 10.0, 1e-9);
+    Time::SetTimeScale(1.25f);
+    rt.RunFrames(60);
+    EXPECT_NEAR(Time::time(), 11.25, 1e-6);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 60);
+    for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        Time::SetTimeScale(bad);
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+    }
+}
+
+TEST(Time, AStallIsCapped) {
+    Runtime rt;
+    rt.Frame(10.0);
+    EXPECT_LE(Time::deltaTime(), rt.time().maximumDeltaTime);
+}
+
+TEST(Random, SeededSourceRepeatsAndStaysInRange) {
+    RandomSource a(42), b(42);
+    for (int i = 0; i < 1000; ++i) {
+        int x = a.Range(1, 11);
+        EXPECT_EQ(x, b.Range(1, 11));
+        EXPECT_GE(x, 1);
+        EXPECT_LT(x, 11);
+        float f = a.Range(-2.0f, 3.0f);
+        b.Range(-2.0f, 3.0f);
+        EXPECT_GE(f, -2.0f);
+        EXPECT_LE(f, 3.0f);
+    }
+    EXPECT_EQ(a.Range(5, 5), 5);
+    EXPECT_EQ(a.Range(5, 2), 5);
+}
+
+TEST(Clock, TicksCountFromYearOneAndCanBeSet) {
+    Clock c;
+    // 2000-01-01 as .NET-style ticks is 630822816000000000; "now" is after that.
+    EXPECT_GT(c.NowTicks(), 630822816000000000LL);
+    c.SetFixed(1234);
+    c.Advance(6);
+    EXPECT_EQ(c.NowTicks(), 1240);
+    c.Release();
+    EXPECT_GT(c.NowTicks(), 630822816000000000LL);
+}
+
+TEST(Input, PressAndReleaseLandInSeparateFrames) {
+    Runtime rt;
+    rt.input().QueuePress({100, 200});
+    rt.input().QueueRelease({110, 200});
+    rt.input().QueueKey(KeyCode::Escape);
+    rt.RunFrames(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::mousePosition(), Vector2(100, 200));
+    rt.RunFrames(1);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::mousePosition(), Vector2(110, 200));
+}
+
+TEST(Application, LanguageComesFromTheLocale) {
+    struct Case { const char* lcAll; const char* lang; SystemLanguage expected; };
+    const Case cases[] = {
+        {nullptr, "pt_BR.UTF-8", SystemLanguage::Portuguese},
+        {nullptr, "en_US.UTF-8", SystemLanguage::English},
+        {"pt_PT", "en_US.UTF-8", SystemLanguage::Portuguese},
+        {"", "pt_BR", SystemLanguage::Portuguese},
+        {nullptr, nullptr, SystemLanguage::English},
+    };
+    for (const Case& c : cases) {
+        if (c.lcAll) setenv("LC_ALL", c.lcAll, 1); else unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        if (c.lang) setenv("LANG", c.lang, 1); else unsetenv("LANG");
+        EXPECT_EQ(ApplicationInfo::LanguageFromEnvironment(), c.expected) << (c.lang ? c.lang : "(none)");
+    }
+    unsetenv("LC_ALL");
+    setenv("LANG", "C.UTF-8", 1);
+}
+
+TEST(Application, OnlyWebAddressesAreOpened) {
+    ApplicationInfo app;
+    EXPECT_FALSE(app.OpenURL("file:///etc/passwd"));
+    EXPECT_FALSE(app.OpenURL("; rm -rf ~"));
+}
+
+TEST(Layers, NamesAndMasks) {
+    Runtime rt;
+    rt.layers().Set(9, "Enemy");
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
+    EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Enemy", "Nope"}), (1u << 0) | (1u << 9));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/Prefab.h"
+#include "engine/Runtime.h"
+
+using namespace bowhold;
+
+namespace {
+
+struct Wired : Behaviour {
+    GameObject* muzzle = nullptr;
+    bool sawMuzzleInAwake = false;
+    Vector3 positionInAwake;
+    void Awake() override {
+        sawMuzzleInAwake = muzzle != nullptr;
+        positionInAwake = transform()->position();
+    }
+};
+
+const Prefab& Archer() {
+    static const Prefab prefab("Archer", [] {
+        GameObject* root = GameObject::Create("Archer");
+        GameObject* muzzle = GameObject::Create("Muzzle", root);
+        muzzle->transform().localPosition = {0.5f, 1, 0};
+        root->AddComponent<Wired>()->muzzle = muzzle;  // wired after AddComponent: Awake must still see it
+        return root;
+    });
+    return prefab;
+}
+
+TEST(Prefab, CopiesAreNamedCloneAndPlacedBeforeAwake) {
+    Runtime rt;
+    GameObject* copy = Instantiate(Archer(), {3, 4, 0}, {0, 180, 0});
+    EXPECT_EQ(copy->name, "Archer(Clone)");
+    auto* w = copy->GetComponent<Wired>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->sawMuzzleInAwake);
+    EXPECT_FLOAT_EQ(w->positionInAwake.x, 3);
+    EXPECT_NEAR(copy->transform().Find("Muzzle")->position().x, 2.5f, 1e-4f);  // mirrored
+    GameObject* second = Instantiate(Archer());
+    EXPECT_NE(second, copy);
+    EXPECT_NE(second->GetInstanceID(), copy->GetInstanceID());
+    EXPECT_NE(Archer().id, 0);
+}
+
+TEST(Prefab, DelayedDestroyWaitsInGameTime) {
+    Runtime rt;
+    Ref<GameObject> copy = Instantiate(Archer(), {0, 0, 0});
+    Destroy(copy.get(), 0.5f);
+    rt.RunFrames(29);
+    EXPECT_TRUE(copy);
+    rt.RunFrames(1);
+    EXPECT_FALSE(copy);
+}
+
+}  // namespace
