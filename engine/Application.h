@@ -16,6 +16,9 @@ public:
     SystemLanguage systemLanguage = SystemLanguage::English;
     std::string version;
     int targetFrameRate = 60;
+    // The screen in pixels (the window's logical size; 1280 x 720 headless).
+    int screenWidth = 1280;
+    int screenHeight = 720;
     bool quitRequested = false;
 
     // From LC_ALL, LC_MESSAGES, LANG (the first that is set); "pt..." is Portuguese.

@@ -67,6 +67,7 @@ void Runtime::Frame(double realDeltaSeconds) {
     time_.time += scaled;
 
     input_.BeginFrame();
+    for (auto& s : systems_) s->FrameStart(*this);
     fixedAccumulator_ += scaled;
     RunFixedSteps();
     scheduler_.SetPhase(FramePhase::Start);

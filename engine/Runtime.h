@@ -36,6 +36,7 @@ namespace bowhold {
 class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
+    virtual void FrameStart(Runtime&) {}         // after input is latched, before the fixed steps (UI clicks)
     virtual void FixedStep(Runtime&) {}          // after FixedUpdate, once per fixed step
     virtual void EndOfFrame(Runtime&) {}         // after LateUpdate and the end-of-frame routines
     virtual void Render(Runtime&) {}
