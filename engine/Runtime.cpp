@@ -25,6 +25,13 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    // Objects get their OnDisable/OnDestroy as on a scene change, so singletons let go of them.
+    try {
+        for (Scene* s : {active_.get(), persistent_.get()})
+            for (GameObject* root : s->RootObjects()) DestroyNow(root);
+    } catch (...) {
+        // A hook that throws during teardown must not stop the store from being saved.
+    }
     prefs_->FlushAndCheckpoint();
     // Routine frames go first: their locals may refer to objects.
     scheduler_.Clear();
@@ -405,6 +412,10 @@ bool Runtime::LoadScene(std::string_view name) {
 bool Runtime::LoadSceneNow(std::string_view name) {
     auto it = sceneBuilders_.find(name);
     if (it == sceneBuilders_.end()) return false;
+    // This load supersedes any the old scene asked for.
+    pendingLoad_.clear();
+    staged_.reset();
+    asyncOp_.reset();
     auto next = std::make_unique<Scene>(*this, std::string(name));
     BuildScene(*next, it->second, 0, it->second.size());
     ReplaceScene(std::move(next));

@@ -13,8 +13,8 @@ using Log = std::vector<std::string>;
 namespace {
 
 TEST(Behaviour, HooksRunInFrameOrder) {
+    Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;
-    Log log;
     GameObject* obj = GameObject::Create("o");
     obj->AddComponent<HookLog>(&log, "a");
     EXPECT_EQ(Take(log), (Log{"a.Awake", "a.OnEnable"}));
@@ -37,8 +37,8 @@ TEST(Behaviour, HooksRunInFrameOrder) {
 }
 
 TEST(Behaviour, RunInCreationOrderWithinEachPhase) {
+    Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;
-    Log log;
     GameObject::Create("1")->AddComponent<HookLog>(&log, "1");
     GameObject::Create("2")->AddComponent<HookLog>(&log, "2");
     GameObject::Create("3")->AddComponent<HookLog>(&log, "3");
@@ -50,8 +50,8 @@ TEST(Behaviour, RunInCreationOrderWithinEachPhase) {
 }
 
 TEST(Behaviour, CreatedInactiveWakesWhenFirstShown) {
+    Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;
-    Log log;
     GameObject* obj = GameObject::Create("o");
     obj->SetActive(false);
     auto* h = obj->AddComponent<HookLog>(&log, "a");
@@ -63,8 +63,8 @@ TEST(Behaviour, CreatedInactiveWakesWhenFirstShown) {
 }
 
 TEST(Behaviour, DisabledBehaviourSkipsUpdatesButKeepsItsObject) {
+    Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;
-    Log log;
     auto* h = GameObject::Create("o")->AddComponent<HookLog>(&log, "a");
     rt.RunFrames(1);
     Take(log);
@@ -90,8 +90,8 @@ TEST(Behaviour, ObjectCreatedDuringUpdateStartsNextFrame) {
             GameObject::Create("child")->AddComponent<HookLog>(log, "c");
         }
     };
+    Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;
-    Log log;
     GameObject::Create("s")->AddComponent<Spawner>(&log);
     rt.RunFrames(1);
     EXPECT_EQ(Take(log), (Log{"c.Awake", "c.OnEnable"}));
@@ -134,8 +134,8 @@ TEST(Behaviour, FindObjectsOfTypeSeesShownObjectsOnly) {
 }
 
 TEST(Behaviour, DestroyingAParentDestroysItsChildrenWithHooks) {
+    Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;
-    Log log;
     GameObject* parent = GameObject::Create("p");
     parent->AddComponent<HookLog>(&log, "p");
     GameObject::Create("c", parent)->AddComponent<HookLog>(&log, "c");
@@ -152,8 +152,8 @@ TEST(Behaviour, DestroyingAParentDestroysItsChildrenWithHooks) {
 }
 
 TEST(Behaviour, DestroyingAComponentLeavesTheObject) {
+    Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;
-    Log log;
     GameObject* obj = GameObject::Create("o");
     auto* h = obj->AddComponent<HookLog>(&log, "a");
     rt.RunFrames(1);

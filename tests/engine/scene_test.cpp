@@ -10,8 +10,8 @@ using Log = std::vector<std::string>;
 namespace {
 
 struct Scenes : ::testing::Test {
+    Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;
-    Log log;
     void SetUp() override {
         rt.RegisterScene("A", [this](Scene&) { GameObject::Create("a")->AddComponent<HookLog>(&log, "a"); });
         rt.RegisterScene("B", std::vector<SceneStep>{

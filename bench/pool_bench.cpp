@@ -1,0 +1,75 @@
+// The pool's hand-out against a bare hash-map find, and the heap allocations a hand-out makes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Prefab.h"
+#include "engine/Runtime.h"
+#include "game/core/SpawnSystemHelper.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// Counting every allocation of the process: a hand-out must not add to it.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace bowhold;
+
+namespace {
+
+constexpr int kTemplates = 16;
+constexpr int kCopies = 20;
+
+struct PoolScene {
+    Runtime rt;
+    std::vector<Prefab> prefabs;
+    PoolScene() {
+        prefabs.reserve(kTemplates);
+        for (int i = 0; i < kTemplates; ++i) prefabs.emplace_back("fx", [] { return GameObject::Create("fx"); });
+        GameObject::Create("SpawnSystemHelper")->AddComponent<SpawnSystemHelper>();
+        for (const Prefab& p : prefabs) SpawnSystemHelper::PreloadObject(&p, kCopies);
+    }
+};
+
+void BM_PoolGetNextObject(benchmark::State& state) {
+    const long long beforeSetUp = allocations.load();
+    PoolScene scene;
+    // Shows the counter is live: the preload itself allocates.
+    state.counters["allocs_preload"] = benchmark::Counter(static_cast<double>(allocations.load() - beforeSetUp));
+    const bool activate = state.range(0) != 0;
+    size_t i = 0;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SpawnSystemHelper::GetNextObject(&scene.prefabs[i++ % kTemplates], activate));
+    }
+    state.counters["allocs_per_handout"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PoolGetNextObject)->Arg(0)->Arg(1);
+
+void BM_UnorderedMapFind(benchmark::State& state) {
+    std::unordered_map<int, std::vector<int>> map;
+    std::vector<int> keys;
+    for (int i = 0; i < kTemplates; ++i) {
+        keys.push_back(1000 + i * 7);
+        map[keys.back()] = std::vector<int>(kCopies, i);
+    }
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(map.find(keys[i++ % kTemplates]));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UnorderedMapFind);
+
+}  // namespace

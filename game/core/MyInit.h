@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace bowhold {
+
+// Clears the flags a previous session may have left behind, once, when the game starts.
+class MyInit : public Behaviour {
+public:
+    void Awake() override;
+};
+
+}  // namespace bowhold

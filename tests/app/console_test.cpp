@@ -1,0 +1,212 @@
+#include "app/Console.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "content/Content.h"
+#include "game/core/GlobalValue.h"
+#include "tests/scenarios/BowholdProcess.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace bowhold::test {
+namespace {
+
+using nlohmann::json;
+
+class ConsoleTest : public RuntimeFixture {
+protected:
+    ConsoleTest() {
+        content::RegisterContent(*rt);
+        content::CreateBootObjects();
+    }
+    // Runs one line; returns what it printed on stdout and leaves stderr in `err`.
+    std::string Run(const std::string& line, bool expectOk = true) {
+        out.str("");
+        err.str("");
+        EXPECT_EQ(console.Execute(line), expectOk) << line << "\n" << err.str();
+        return out.str();
+    }
+    json Json(const std::string& line) { return json::parse(Run(line)); }
+
+    std::ostringstream out, err;
+    app::Console console{*rt, out, err};
+};
+
+struct BadLine {
+    const char* line;
+    const char* message;  // the whole stderr line; null: only that it names the command
+};
+
+const BadLine kBadLines[] = {
+    {"frobnicate", "frobnicate: unknown command"},
+    {"prefs set x double 1", R"(prefs: unknown kind "double" (int|float|string))"},
+    {"prefs set Coins int 2147483648", nullptr},
+    {"prefs set Coins int 12abc", nullptr},
+    {"prefs set F float inf", nullptr},
+    {"prefs set F float nan", nullptr},
+    {"prefs set F float 1e999", nullptr},
+    {"prefs set K string", nullptr},
+    {"prefs get", nullptr},
+    {"prefs drop K", nullptr},
+    {"load 99", R"(load: unknown scene "99")"},
+    {"level 99", R"(level: unknown scene "99")"},
+    {"level one", nullptr},
+    {"advance -1", "advance: expected SECONDS >= 0"},
+    {"advance soon", "advance: expected SECONDS >= 0"},
+    {"advance nan", "advance: expected SECONDS >= 0"},
+    {"advance 1e12", nullptr},
+    {"frames -1", nullptr},
+    {"frames 1.5", nullptr},
+    {"press 10", nullptr},
+    {"tap x 10", nullptr},
+    {"swipe 1 2 3", nullptr},
+    {"key Foo", R"(key: unknown key "Foo")"},
+    {"send Foo Bar", R"(send: no shown object named "Foo")"},
+    {"send GameManager Fly", R"(send: "GameManager" has no operation "Fly")"},
+    {"send \"Game Manager", "send: unterminated quote"},
+    {"state now", nullptr},
+    {"screenshot shot.png", "screenshot: the renderer is not built yet"},
+};
+
+TEST_F(ConsoleTest, BadLinesGiveOneErrorLineAndTheConsoleCarriesOn) {
+    Run("level 1");
+    for (const BadLine& bad : kBadLines) {
+        SCOPED_TRACE(bad.line);
+        const uint64_t frame = rt->time().frameCount;
+        EXPECT_EQ(Run(bad.line, false), "");
+        const std::string command = std::string(bad.line).substr(0, std::string(bad.line).find(' '));
+        ASSERT_EQ(Lines(err.str()).size(), 1u) << err.str();
+        if (bad.message) EXPECT_EQ(err.str(), std::string(bad.message) + "\n");
+        else EXPECT_EQ(err.str().rfind(command + ": ", 0), 0u) << err.str();
+        EXPECT_EQ(rt->time().frameCount, frame) << "a failed command ran frames";
+        EXPECT_EQ(Run("prefs get Coins"), "Coins absent\n");
+    }
+    EXPECT_EQ(rt->ActiveSceneName(), "1");
+    EXPECT_EQ(GlobalValue::levelPlaying, 1);
+}
+
+TEST_F(ConsoleTest, PrefsRoundTripEveryKind) {
+    struct Case { const char* kind; const char* value; const char* printed; };
+    const Case cases[] = {
+        {"int", "42", "42"},           {"int", "-2147483648", "-2147483648"}, {"int", "+7", "7"},
+        {"float", "0.1", "0.1"},       {"float", "-2.5", "-2.5"},             {"float", "1e10", "1e+10"},
+        {"float", "3", "3"},           {"string", "\"hello, archers\"", "hello, archers"},
+        {"string", "12", "12"},        {"string", "\"\"", ""},
+        {"string", R"("say \"hi\"")", R"(say "hi")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.value);
+        Run(std::string("prefs set K ") + c.kind + " " + c.value);
+        EXPECT_EQ(Run("prefs get K"), std::string("K = ") + c.printed + "\n");
+    }
+    Run("prefs clear");
+    EXPECT_EQ(Run("prefs get K"), "K absent\n");
+}
+
+TEST_F(ConsoleTest, InputCommandsRunOnlyTheFramesTheyNeed) {
+    struct Case { const char* line; uint64_t frames; };
+    const Case cases[] = {
+        {"press 10 20", 0}, {"release 10 20", 0}, {"key Escape", 0},   {"tap 100 200", 2},
+        {"swipe 0 0 600 60", 8}, {"frames 3", 3},  {"advance 0.5", 30}, {"advance 0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const uint64_t before = rt->time().frameCount;
+        Run(c.line);
+        EXPECT_EQ(rt->time().frameCount - before, c.frames);
+    }
+    EXPECT_EQ(rt->input().mousePosition(), (Vector2{600, 60}));
+    Run("key B");
+    Run("frames 1");
+    EXPECT_TRUE(rt->input().GetKeyDown(KeyCode::B));
+}
+
+TEST_F(ConsoleTest, LevelSetsTheLevelPlayedAndLoadsItAtOnce) {
+    Run("level 3");
+    EXPECT_EQ(GlobalValue::levelPlaying, 3);
+    EXPECT_EQ(rt->ActiveSceneName(), "3");
+    Run("load 1");  // what a scene load does: the level played stays
+    EXPECT_EQ(GlobalValue::levelPlaying, 3);
+    EXPECT_EQ(rt->ActiveSceneName(), "1");
+}
+
+TEST_F(ConsoleTest, StateFollowsTheRun) {
+    json menu = Json("state");
+    EXPECT_TRUE(menu["gameState"].is_null());
+    EXPECT_TRUE(menu["wave"].is_null());
+
+    Run("level 1");
+    Run("advance 0.5");
+    json opening = Json("state");
+    EXPECT_EQ(opening["scene"], "1");
+    EXPECT_EQ(opening["gameState"], "Menu");
+    EXPECT_EQ(opening["frame"], 30);
+    EXPECT_EQ(opening["time"], 0.5);
+    EXPECT_EQ(opening["timeScale"], 1.0);
+    EXPECT_TRUE(opening["fortress"].is_null());
+    EXPECT_EQ(opening["levelPlaying"], 1);
+
+    Run("advance 7");  // the first skeleton is out 6.1 s after the run starts
+    json playing = Json("state");
+    EXPECT_EQ(playing["gameState"], "Playing");
+    EXPECT_EQ(playing["wave"], (json{{"currentSpawn", 1}, {"totalEnemy", 3}}));
+    EXPECT_EQ(playing["enemiesAlive"], 1);
+    EXPECT_EQ(playing["coinBattle"], 0);
+    EXPECT_EQ(playing["point"], 0);
+}
+
+TEST_F(ConsoleTest, ObjectsListsShownObjectsByPrefix) {
+    Run("level 1");
+    Run("advance 7.5");
+    json enemies = Json(R"(objects "[Enemy] M1")");
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(enemies[0]["name"], "[Enemy] M1 Basic Skeleton(Clone)");
+    EXPECT_LT(enemies[0]["x"].get<double>(), content::kSpawnerX);
+    EXPECT_EQ(enemies[0]["y"], 2.0);
+    EXPECT_EQ(Json("objects GameManager"), json::parse(R"([{"name":"GameManager","x":0.0,"y":0.0}])"));
+    EXPECT_GE(Json("objects").size(), 6u);
+    EXPECT_EQ(Json("objects Nobody"), json::array());
+}
+
+TEST_F(ConsoleTest, SendReachesAnObjectNamedWithSpacesAndChecksTheArgument) {
+    Run("level 1");
+    Run("advance 7.5");
+    // A placeholder enemy has no operations; the quoted name must still find it.
+    Run(R"x(send "[Enemy] M1 Basic Skeleton(Clone)" Walk)x", false);
+    EXPECT_EQ(err.str(), "send: \"[Enemy] M1 Basic Skeleton(Clone)\" has no operation \"Walk\"\n");
+    Run("send GameManager Victory");
+    EXPECT_EQ(Json("state")["gameState"], "Success");
+}
+
+TEST_F(ConsoleTest, StreamSkipsCommentsCountsFailuresAndStopsAtQuit) {
+    std::istringstream in("# a comment\n\n   \nfrobnicate\nprefs set A int 1\r\nprefs get A\nquit\nprefs get B\n");
+    EXPECT_EQ(console.RunStream(in), 1);
+    EXPECT_EQ(out.str(), "A = 1\n");
+    EXPECT_TRUE(console.quitRequested());
+}
+
+TEST(ConsoleTokens, QuotesKeepSpacesAndEscapes) {
+    struct Case { const char* line; std::vector<std::string> tokens; };
+    const Case cases[] = {
+        {"send \"[Enemy] M1 Basic Skeleton(Clone)\" Op", {"send", "[Enemy] M1 Basic Skeleton(Clone)", "Op"}},
+        {"a\t b  c ", {"a", "b", "c"}},
+        {R"(x "" y)", {"x", "", "y"}},
+        {R"("a \"b\" \\ c")", {R"(a "b" \ c)"}},
+        {R"(pre"fix suf"fix)", {"prefix suffix"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> tokens;
+        std::string error;
+        EXPECT_TRUE(app::Console::Tokenize(c.line, tokens, error)) << c.line;
+        EXPECT_EQ(tokens, c.tokens) << c.line;
+    }
+    std::vector<std::string> tokens;
+    std::string error;
+    EXPECT_FALSE(app::Console::Tokenize(R"(send "open)", tokens, error));
+    EXPECT_EQ(error, "unterminated quote");
+}
+
+}  // namespace
+}  // namespace bowhold::test
