@@ -74,7 +74,7 @@ void Runtime::Frame(double realDeltaSeconds) {
     time_.time += scaled;
 
     input_.BeginFrame();
-    for (auto& s : systems_) s->FrameStart(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->FrameStart(*this);
     fixedAccumulator_ += scaled;
     RunFixedSteps();
     scheduler_.SetPhase(FramePhase::Start);
@@ -87,14 +87,14 @@ void Runtime::Frame(double realDeltaSeconds) {
     Dispatch([](Behaviour* b) { b->LateUpdate(); });
     scheduler_.SetPhase(FramePhase::EndOfFrame);
     scheduler_.ResumeEndOfFrame();
-    for (auto& s : systems_) s->EndOfFrame(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->EndOfFrame(*this);
     scheduler_.SetPhase(FramePhase::Outside);
     ApplyDestroys();
     if (staged_) StepAsyncLoad();
     else ApplyPendingLoad();
     prefs_->Flush();
     CompactBehaviours();
-    for (auto& s : systems_) s->Render(*this);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->Render(*this);
 }
 
 void Runtime::DispatchUpdate() {
@@ -110,7 +110,7 @@ void Runtime::RunFixedSteps() {
     time_.deltaTime = time_.fixedDeltaTime;
     while (fixedAccumulator_ + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
         Dispatch([](Behaviour* b) { b->FixedUpdate(); });
-        for (auto& s : systems_) s->FixedStep(*this);
+        for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->FixedStep(*this);
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
         ++steps;
@@ -353,8 +353,8 @@ void Runtime::DestroyNow(GameObject* obj) {
         if (b->enableNotified_) NotifyDisable(*b, true);
     for (Behaviour* b : behaviours)
         if (b->awakeCalled_) b->OnDestroy();
-    for (auto& s : systems_)
-        for (GameObject* o : subtree) s->ObjectDestroying(*this, *o);
+    for (size_t si = 0; si < systems_.size(); ++si)
+        for (GameObject* o : subtree) systems_[si]->ObjectDestroying(*this, *o);
     for (Behaviour* b : behaviours) {
         scheduler_.Forget(b);
         behaviours_[b->registryIndex_] = nullptr;
@@ -469,13 +469,13 @@ void Runtime::StepAsyncLoad() {
 
 void Runtime::ReplaceScene(std::unique_ptr<Scene> next) {
     prefs_->FlushAndCheckpoint();
-    for (auto& s : systems_) s->SceneUnloading(*this, *active_);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->SceneUnloading(*this, *active_);
     for (GameObject* root : active_->RootObjects()) DestroyNow(root);
     ApplyDestroys();
     CompactBehaviours();
     active_ = std::move(next);
     active_->loaded_ = true;
-    for (auto& s : systems_) s->SceneLoaded(*this, *active_);
+    for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->SceneLoaded(*this, *active_);
     MakeLive(active_->Objects());
 }
 

@@ -1,0 +1,210 @@
+#include "engine/physics/PhysicsQueries.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+#include <box2d/b2_distance.h>
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactRecorder.h"
+
+namespace bowhold {
+
+namespace {
+
+b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+Vector2 V2(b2Vec2 v) { return {v.x, v.y}; }
+
+struct Cast {
+    Vector2 origin, dir;  // dir is unit length
+    float length = 0;
+};
+
+// False for casts that cannot hit anything (no direction, bad numbers).
+bool MakeCast(Vector2 origin, Vector2 direction, float distance, Cast& out) {
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || std::isnan(distance) || distance < 0) return false;
+    const float m = direction.magnitude();
+    if (!(m > 1e-12f) || !std::isfinite(m)) return false;
+    out = {origin, direction / m, std::min(distance, PhysicsQueries::kMaxCastLength)};
+    return out.length > 0;
+}
+
+// Keeps the nearest hit per collider, then orders them by distance.
+void Finish(std::vector<RaycastHit2D>& hits, bool all) {
+    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    std::vector<RaycastHit2D> out;
+    for (auto& h : hits) {
+        if (std::any_of(out.begin(), out.end(), [&](auto& o) { return o.collider == h.collider; })) continue;
+        out.push_back(h);
+        if (!all) break;
+    }
+    hits.swap(out);
+}
+
+class RayCollector final : public b2RayCastCallback {
+public:
+    RayCollector(const PhysicsQueries& q, const Cast& c, bool all) : q_(q), cast_(c), all_(all) {}
+    std::vector<RaycastHit2D> hits;
+
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (!q_.Accepts(f)) return -1;
+        RaycastHit2D h;
+        h.collider = ColliderOf(f);
+        h.distance = fraction * cast_.length;
+        h.fraction = fraction;
+        h.point = V2(point);
+        h.normal = V2(normal);
+        if (cast_.length > kRefineBeyond) Refine(f, h);
+        h.centroid = h.point;
+        if (all_) {
+            hits.push_back(h);
+            return 1.0f;
+        }
+        if (!nearest || h.distance < nearest.distance) nearest = h;
+        return fraction;
+    }
+    RaycastHit2D nearest;
+
+private:
+    // Box2D's fraction of a very long ray is coarse; cast again just past the hit.
+    static constexpr float kRefineBeyond = 64.0f;
+    void Refine(b2Fixture* f, RaycastHit2D& h) const {
+        b2RayCastInput in;
+        in.p1 = B2(cast_.origin);
+        in.p2 = B2(cast_.origin + cast_.dir * (h.distance + 1.0f));
+        in.maxFraction = 1;
+        b2RayCastOutput o;
+        if (!f->RayCast(&o, in, 0)) return;
+        h.distance = o.fraction * (h.distance + 1.0f);
+        h.fraction = h.distance / cast_.length;
+        h.point = cast_.origin + cast_.dir * h.distance;
+        h.normal = V2(o.normal);
+    }
+
+    const PhysicsQueries& q_;
+    Cast cast_;
+    bool all_;
+};
+
+class Candidates final : public b2QueryCallback {
+public:
+    explicit Candidates(const PhysicsQueries& q) : q_(q) {}
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        if (q_.Accepts(f)) found.push_back(f);
+        return true;
+    }
+
+private:
+    const PhysicsQueries& q_;
+};
+
+b2AABB Box(Vector2 lo, Vector2 hi) {
+    b2AABB box;
+    box.lowerBound = B2(lo);
+    box.upperBound = B2(hi);
+    return box;
+}
+
+void AddUnique(std::vector<Collider2D*>& out, Collider2D* c) {
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+}
+
+}  // namespace
+
+bool PhysicsQueries::Accepts(const b2Fixture* f) const {
+    Collider2D* c = ColliderOf(f);
+    if (!c) return false;
+    if (!hitTriggers_ && f->IsSensor()) return false;
+    const int layer = c->gameObject()->layer;
+    return layer >= 0 && layer < 32 && ((mask_ >> layer) & 1u);
+}
+
+std::vector<RaycastHit2D> PhysicsQueries::Ray(Vector2 origin, Vector2 direction, float distance, bool all) {
+    Cast c;
+    if (!MakeCast(origin, direction, distance, c)) return {};
+    RayCollector rc(*this, c, all);
+    world_.RayCast(&rc, B2(c.origin), B2(c.origin + c.dir * c.length));
+    if (!all) return rc.nearest ? std::vector<RaycastHit2D>{rc.nearest} : std::vector<RaycastHit2D>{};
+    Finish(rc.hits, true);
+    return std::move(rc.hits);
+}
+
+RaycastHit2D PhysicsQueries::RayNearest(Vector2 origin, Vector2 direction, float distance) {
+    Cast c;
+    if (!MakeCast(origin, direction, distance, c)) return {};
+    RayCollector rc(*this, c, false);
+    world_.RayCast(&rc, B2(c.origin), B2(c.origin + c.dir * c.length));
+    return rc.nearest;
+}
+
+std::vector<RaycastHit2D> PhysicsQueries::Circle(Vector2 origin, float radius, Vector2 direction, float distance,
+                                                 bool all) {
+    Cast c;
+    if (!MakeCast(origin, direction, distance, c) || !(radius >= 0) || !std::isfinite(radius)) return {};
+    const Vector2 end = c.origin + c.dir * c.length;
+    Candidates cand(*this);
+    world_.QueryAABB(&cand, Box({std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
+                                {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius}));
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, b2_linearSlop);
+    std::vector<RaycastHit2D> hits;
+    for (b2Fixture* f : cand.found) {
+        b2ShapeCastInput in;
+        in.proxyB.Set(&circle, 0);
+        in.transformA = f->GetBody()->GetTransform();
+        in.transformB.Set(B2(c.origin), 0);
+        in.translationB = B2(c.dir * c.length);
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            in.proxyA.Set(f->GetShape(), child);
+            b2ShapeCastOutput o;
+            if (!b2ShapeCast(&o, &in)) continue;
+            RaycastHit2D h;
+            h.collider = ColliderOf(f);
+            h.fraction = o.lambda;
+            h.distance = o.lambda * c.length;
+            h.point = V2(o.point);
+            h.normal = V2(o.normal);
+            if (Vector2::Dot(h.normal, c.dir) > 0) h.normal = -h.normal;
+            h.centroid = c.origin + c.dir * h.distance;
+            hits.push_back(h);
+        }
+    }
+    Finish(hits, all);
+    return hits;
+}
+
+std::vector<Collider2D*> PhysicsQueries::OverlapCircle(Vector2 point, float radius) {
+    if (!std::isfinite(point.x + point.y) || !(radius >= 0) || !std::isfinite(radius)) return {};
+    Candidates cand(*this);
+    world_.QueryAABB(&cand, Box({point.x - radius, point.y - radius}, {point.x + radius, point.y + radius}));
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    circle.m_p = B2(point);
+    b2Transform identity;
+    identity.SetIdentity();
+    std::vector<Collider2D*> out;
+    for (b2Fixture* f : cand.found) {
+        const b2Shape* s = f->GetShape();
+        for (int32 child = 0; child < s->GetChildCount(); ++child) {
+            if (!b2TestOverlap(&circle, 0, s, child, identity, f->GetBody()->GetTransform())) continue;
+            AddUnique(out, ColliderOf(f));
+            break;
+        }
+    }
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsQueries::OverlapPoint(Vector2 point) {
+    if (!std::isfinite(point.x + point.y)) return {};
+    Candidates cand(*this);
+    world_.QueryAABB(&cand, Box(point, point));
+    std::vector<Collider2D*> out;
+    for (b2Fixture* f : cand.found)
+        if (f->TestPoint(B2(point))) AddUnique(out, ColliderOf(f));
+    return out;
+}
+
+}  // namespace bowhold

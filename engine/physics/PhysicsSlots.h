@@ -1,0 +1,47 @@
+#pragma once
+// The physics world's bookkeeping for each registered collider and rigidbody (world use only).
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsPose.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace bowhold {
+
+class Collider2D;
+class Rigidbody2D;
+
+struct ColliderSlot {
+    Collider2D* owner = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // the one its fixtures sit on, when it has one
+    b2Body* ownBody = nullptr;         // static body of a collider without a rigidbody
+    b2Body* body = nullptr;            // where its fixtures sit (ownBody or the rigidbody's)
+    std::vector<b2Fixture*> fixtures;
+    ColliderShape shape;               // as built
+    Affine2D toBody;                   // local → body frame, as built
+    Affine2D ownPose;                  // world pose the own body was last placed at
+    int layer = 0;
+    bool trigger = false;
+    float friction = 0, bounciness = 0;
+    bool built = false;
+    std::vector<int> overlaps;         // trigger only: instance ids it overlapped at the last step, sorted
+};
+
+struct BodySlot {
+    Rigidbody2D* owner = nullptr;
+    b2Body* body = nullptr;
+    Affine2D syncedPose;     // transform pose the body was last placed at or wrote
+    bool massDirty = false;
+    bool pendingMotion = false;  // forces or velocities set before the body existed
+    // Pose before the step, to tell whether it moved.
+    float preX = 0, preY = 0, preAngle = 0;
+    // MovePosition/MoveRotation: velocities to restore after the step.
+    bool restoreVelocity = false;
+    float savedVx = 0, savedVy = 0, savedW = 0;
+};
+
+}  // namespace bowhold

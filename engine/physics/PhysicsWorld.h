@@ -1,0 +1,118 @@
+#pragma once
+// The runtime's 2D physics: one Box2D world for every scene of the runtime (bodies leave it with
+// their objects), stepped at each fixed step.
+//
+// A step, in order: (1) pending bodies and fixtures are created, and every body is brought up to
+// date with its transform (static and kinematic bodies follow it; a moved dynamic body is
+// teleported); (2) Box2D steps 0.02 s; (3) dynamic and moving kinematic bodies write their pose to
+// their transforms; (4) every trigger compares what it overlaps now with the last step's set;
+// (5) the step's contacts are dispatched: OnCollisionEnter2D for solid pairs where one body is
+// dynamic (Box2D's contacts), OnTriggerEnter2D for each new trigger overlap, whatever the bodies.
+// A hook reaches the shown, enabled behaviours of the collider's object and of its rigidbody's
+// object. Hooks may create, change, hide and destroy anything: Box2D is never locked then.
+//
+// Trigger overlaps are computed here rather than taken from Box2D, which makes no contacts
+// between static or kinematic bodies and skips sleeping ones: a trigger reports every collider
+// that newly overlaps it, and a trigger switched off and on reports again what it still overlaps.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/RaycastHit2D.h"
+
+class b2World;
+class b2Body;
+
+namespace bowhold {
+
+class Collider2D;
+class Rigidbody2D;
+class ContactRecorder;
+class TriggerTracker;
+struct ColliderSlot;
+struct BodySlot;
+
+class PhysicsWorld final : public RuntimeSystem {
+public:
+    explicit PhysicsWorld(Runtime& runtime);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void FixedStep(Runtime& runtime) override;
+    // One simulation step of dt seconds and its contact hooks (FixedStep runs one of 0.02 s).
+    void Step(float dt);
+    // Creates pending bodies and brings every body up to date with its transform.
+    void SyncTransforms();
+    // Before a query: a full sync once per frame phase (or after any body or collider was added,
+    // removed or changed through the physics API); always outside the frame loop.
+    void SyncForQuery();
+
+    Vector2 gravity() const;
+    void SetGravity(Vector2 g);
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    uint32_t GetLayerCollisionMask(int layer) const;
+    // Whether two colliders may touch: not the same object or body, layers not ignored.
+    bool MayInteract(const Collider2D& a, const Collider2D& b) const;
+
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask);
+    std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask);
+    RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, uint32_t layerMask);
+    std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
+                                            uint32_t layerMask);
+    std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask);
+    std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask);
+
+    int stepCount() const { return stepCount_; }
+    size_t bodyCount() const;
+    b2World& b2world() { return *world_; }
+
+    // Used by the components.
+    void Register(Collider2D& c);
+    void Unregister(Collider2D& c);
+    void Register(Rigidbody2D& rb);
+    void Unregister(Rigidbody2D& rb);
+    void BodySettingsChanged(Rigidbody2D& rb);
+
+private:
+    struct Epoch {
+        uint64_t frame = 0;
+        int phase = -1;
+        int step = 0;
+        bool operator==(const Epoch&) const = default;
+    };
+
+    void SyncBody(BodySlot& slot);
+    void SyncCollider(ColliderSlot& slot);
+    void UpdateFixtureSettings(ColliderSlot& slot);
+    void CreateBody(BodySlot& slot);
+    void DestroyBody(BodySlot& slot);
+    void ApplyBodySettings(BodySlot& slot);
+    void BuildFixtures(ColliderSlot& slot, b2Body* host);
+    void RemoveFixtures(ColliderSlot& slot);
+    void DestroyFixtures(ColliderSlot& slot);
+    Epoch CurrentEpoch() const;
+
+    Runtime& runtime_;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactRecorder> contacts_;
+    std::unique_ptr<TriggerTracker> triggers_;
+    std::vector<ColliderSlot*> colliders_;  // registration order
+    std::vector<BodySlot*> bodies_;
+    std::array<uint32_t, 32> collideMask_;
+    ColliderShape scratchShape_;
+    bool queriesHitTriggers_ = true;
+    bool dirty_ = true;  // something changed through the physics API since the last sync
+    Epoch synced_;
+    int stepCount_ = 0;
+};
+
+}  // namespace bowhold

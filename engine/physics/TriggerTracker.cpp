@@ -1,0 +1,79 @@
+#include "engine/physics/TriggerTracker.h"
+
+#include <algorithm>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactRecorder.h"
+#include "engine/physics/PhysicsSlots.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace bowhold {
+
+namespace {
+
+class Candidates final : public b2QueryCallback {
+public:
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
+
+bool Touch(const b2Fixture* a, const b2Fixture* b) {
+    const b2Shape* sa = a->GetShape();
+    const b2Shape* sb = b->GetShape();
+    const b2Transform& xa = a->GetBody()->GetTransform();
+    const b2Transform& xb = b->GetBody()->GetTransform();
+    for (int32 i = 0; i < sa->GetChildCount(); ++i)
+        for (int32 j = 0; j < sb->GetChildCount(); ++j)
+            if (b2TestOverlap(sa, i, sb, j, xa, xb)) return true;
+    return false;
+}
+
+}  // namespace
+
+void TriggerTracker::Overlapping(b2World& world, const ColliderSlot& trigger,
+                                 std::vector<std::pair<int, Collider2D*>>& out) {
+    Collider2D* self = trigger.owner;
+    const int selfId = self->GetInstanceID();
+    for (b2Fixture* mine : trigger.fixtures) {
+        Candidates c;
+        world.QueryAABB(&c, mine->GetAABB(0));
+        for (b2Fixture* f : c.found) {
+            Collider2D* other = ColliderOf(f);
+            if (!other || other == self || !world_.MayInteract(*self, *other)) continue;
+            if (f->IsSensor() && other->GetInstanceID() < selfId) continue;  // that trigger tracks the pair
+            if (Touch(mine, f)) out.emplace_back(other->GetInstanceID(), other);
+        }
+    }
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    out.erase(std::unique(out.begin(), out.end(), [](auto& a, auto& b) { return a.first == b.first; }), out.end());
+}
+
+void TriggerTracker::Update(b2World& world, const std::vector<ColliderSlot*>& colliders, std::vector<Event>& out) {
+    for (ColliderSlot* slot : colliders) {
+        if (!slot->trigger || slot->fixtures.empty()) continue;
+        current_.clear();
+        Overlapping(world, *slot, current_);
+        const std::vector<int>& before = slot->overlaps;
+        for (auto& [id, other] : current_)
+            if (!std::binary_search(before.begin(), before.end(), id)) out.push_back({slot->owner, other});
+        slot->overlaps.clear();
+        for (auto& entry : current_) slot->overlaps.push_back(entry.first);
+    }
+}
+
+void TriggerTracker::Forget(const ColliderSlot& leaving, const std::vector<ColliderSlot*>& colliders) {
+    const int id = leaving.owner->GetInstanceID();
+    for (ColliderSlot* slot : colliders) {
+        if (slot == &leaving) continue;
+        auto& v = slot->overlaps;
+        auto it = std::lower_bound(v.begin(), v.end(), id);
+        if (it != v.end() && *it == id) v.erase(it);
+    }
+}
+
+}  // namespace bowhold

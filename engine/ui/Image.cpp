@@ -1,0 +1,9 @@
+#include "engine/ui/Image.h"
+
+#include <cmath>
+
+namespace bowhold {
+
+void Image::SetFillAmount(float value) { fillAmount_ = std::isnan(value) ? 0.0f : Mathf::Clamp01(value); }
+
+}  // namespace bowhold

@@ -1,0 +1,26 @@
+#pragma once
+// A UTF-8 label drawn inside a widget's rect.
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace bowhold {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+public:
+    Text() { color = {0.196f, 0.196f, 0.196f, 1}; }
+
+    std::string text;
+    int fontSize = 14;  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool bold = false;
+};
+
+}  // namespace bowhold
