@@ -309,6 +309,24 @@ void PhysicsWorld::UpdateFixtureSettings(ColliderSlot& slot) {
     }
 }
 
+// A collider without a rigidbody sits on a static body of its own that follows its transform.
+b2Body* PhysicsWorld::PlaceOwnBody(ColliderSlot& slot, const Affine2D& world) {
+    if (slot.body && slot.body != slot.ownBody) DestroyFixtures(slot);  // it has just lost its rigidbody
+    const float angle = world.Angle();
+    if (!slot.ownBody) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = B2(world.t);
+        def.angle = angle;
+        slot.ownBody = world_->CreateBody(&def);
+    } else if (!(world == slot.ownPose)) {
+        slot.ownBody->SetTransform(B2(world.t), angle);
+        WakeTouching(slot.ownBody);
+    }
+    slot.ownPose = world;
+    return slot.ownBody;
+}
+
 void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
     Collider2D& c = *slot.owner;
     Rigidbody2D* rb = c.attachedRigidbody();
@@ -322,24 +340,8 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
         DestroyFixtures(slot);
         return;
     }
-    if (host) {
-        if (slot.ownBody) DestroyFixtures(slot);
-    } else {
-        if (slot.body && slot.body != slot.ownBody) DestroyFixtures(slot);
-        const float angle = world.Angle();
-        if (!slot.ownBody) {
-            b2BodyDef def;
-            def.type = b2_staticBody;
-            def.position = B2(world.t);
-            def.angle = angle;
-            slot.ownBody = world_->CreateBody(&def);
-        } else if (!(world == slot.ownPose)) {
-            slot.ownBody->SetTransform(B2(world.t), angle);
-            WakeTouching(slot.ownBody);
-        }
-        slot.ownPose = world;
-        host = slot.ownBody;
-    }
+    if (host && slot.ownBody) DestroyFixtures(slot);  // it has just gained a rigidbody
+    if (!host) host = PlaceOwnBody(slot, world);
     const b2Transform& xf = host->GetTransform();
     const Affine2D toBody = world.Then(Affine2D::InverseFrame({xf.p.x, xf.p.y}, xf.q.GetAngle()));
     c.Describe(scratchShape_);

@@ -36,6 +36,7 @@ class ContactRecorder;
 class TriggerTracker;
 struct ColliderSlot;
 struct BodySlot;
+struct Affine2D;
 
 class PhysicsWorld final : public RuntimeSystem {
 public:
@@ -92,6 +93,7 @@ private:
 
     void SyncBody(BodySlot& slot);
     void SyncCollider(ColliderSlot& slot);
+    b2Body* PlaceOwnBody(ColliderSlot& slot, const Affine2D& world);
     void UpdateFixtureSettings(ColliderSlot& slot);
     void CreateBody(BodySlot& slot);
     void DestroyBody(BodySlot& slot);

@@ -6,8 +6,9 @@
 // when it is set; static bodies only follow the transform. Setting the transform of any body
 // teleports it at the next step or query.
 //
-// The body exists while the component is enabled, simulated and its object shown; values set
-// before that (velocity, forces) are applied when it is created. Hiding keeps the velocity.
+// The body exists while the component is enabled, simulated and its object shown (its colliders
+// are out of the simulation otherwise); values set before that (velocity, forces) are applied when
+// it is created. Hiding keeps the velocity.
 // Angles are degrees, angular velocity degrees per second.
 
 #include <cstdint>

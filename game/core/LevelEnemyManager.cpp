@@ -6,6 +6,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "game/core/GameLevelSetup.h"
 #include "game/core/GameManager.h"
 #include "game/defence/ArcherManager.h"
@@ -14,7 +15,6 @@
 namespace bowhold {
 
 LevelEnemyManager* LevelEnemyManager::Instance = nullptr;
-std::function<std::optional<Vector2>(Vector2, float)> LevelEnemyManager::groundRay;
 
 namespace {
 constexpr float kGroundRayLength = 100;
@@ -33,8 +33,9 @@ void LevelEnemyManager::Awake() {
         const std::vector<EnemyWave>* waves = GameLevelSetup::Instance->GetLevelWave();
         EnemyWaves = waves ? *waves : std::vector<EnemyWave>{};
     }
-    if (groundRay)
-        if (std::optional<Vector2> hit = groundRay(transform()->position(), kGroundRayLength)) spawnPosition = *hit;
+    const RaycastHit2D ground = Physics2D::Raycast(transform()->position(), Vector2::down(), kGroundRayLength,
+                                                   Physics2D::DefaultRaycastLayers);
+    if (ground) spawnPosition = ground.point;
 }
 
 void LevelEnemyManager::Start() {

@@ -20,9 +20,6 @@ namespace bowhold {
 class LevelEnemyManager : public Behaviour, public IListener {
 public:
     static LevelEnemyManager* Instance;
-    // Downward ground probe used at creation: the hit point of a ray of `length` units straight
-    // down from `origin`, or nothing. Unset means no hit.
-    static std::function<std::optional<Vector2>(Vector2 origin, float length)> groundRay;
 
     Vector2 spawnPosition;  // enemies appear 2 units above it
     std::vector<EnemyWave> EnemyWaves;

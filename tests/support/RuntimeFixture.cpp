@@ -16,7 +16,6 @@ namespace bowhold::test {
 void ResetGameStatics() {
     GameManager::Instance = nullptr;
     LevelEnemyManager::Instance = nullptr;
-    LevelEnemyManager::groundRay = nullptr;
     GameLevelSetup::Instance = nullptr;
     SpawnSystemHelper::instance = nullptr;
     SoundManager::Instance = nullptr;
@@ -31,7 +30,7 @@ RuntimeFixture::RuntimeFixture() {
     rt = std::make_unique<Runtime>();
 }
 
-// Statics that outlive a runtime (levelPlaying, the ground probe, the ad service) start fresh per test.
+// Statics that outlive a runtime (levelPlaying, the ad service) start fresh per test.
 RuntimeFixture::~RuntimeFixture() {
     rt.reset();
     ResetGameStatics();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider2D.h"
+
 #include <optional>
 
 #include "engine/PlayerPrefs.h"
@@ -41,13 +43,10 @@ protected:
 };
 
 TEST_F(LevelEnemyManagerTest, SpawnsEveryEnemyAboveTheGroundAndReportsTheProgress) {
-    std::optional<Vector2> rayFrom;
-    float rayLength = 0;
-    LevelEnemyManager::groundRay = [&](Vector2 origin, float length) {
-        rayFrom = origin;
-        rayLength = length;
-        return std::optional<Vector2>(Vector2{origin.x, 1});
-    };
+    // Ground whose top is at y = 1, under the spawner.
+    GameObject* ground = Make("Ground");
+    ground->transform().SetPosition({10, 0.5f, 0});
+    ground->AddComponent<BoxCollider2D>()->size = {40, 1};
     GameObject* host = Make("LevelEnemyManager");
     host->transform().SetPosition({10, 50, 0});
     auto* spawner = host->AddComponent<LevelEnemyManager>();
@@ -56,9 +55,6 @@ TEST_F(LevelEnemyManagerTest, SpawnsEveryEnemyAboveTheGroundAndReportsTheProgres
     gm->StartGame();
     Advance(2);
 
-    ASSERT_TRUE(rayFrom);
-    EXPECT_EQ(*rayFrom, Vector2(10, 50));
-    EXPECT_EQ(rayLength, 100.0f);
     EXPECT_TRUE(spawner->isStartEnemySpawn);
     EXPECT_EQ(spawner->totalEnemy, 9);
     ASSERT_EQ(menu->progress.size(), 9u);
