@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -309,6 +310,56 @@ TEST_F(PhysicsTest, HooksMayCreateHideAndDestroyBodies) {
     EXPECT_EQ(made[1]->name, "from-collision");
     EXPECT_EQ(GameObject::Find("ball"), nullptr);
     for (GameObject* g : made) EXPECT_LT(g->transform().position().y, 5.0f);  // they simulate
+}
+
+TEST_F(PhysicsTest, RelativeForcesConstraintsAndBounciness) {
+    GameObject* rocket = Ball("rocket", {0, 10}, 0.2f);
+    rocket->transform().localEulerAngles = {0, 0, 90};
+    auto* rb = rocket->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetFreezeRotation(true);
+    rb->AddRelativeForce({2, 0}, ForceMode2D::Impulse);  // along its own x: world up
+    rb->AddTorque(5, ForceMode2D::Impulse);
+    rt.RunFrames(2);
+    EXPECT_NEAR(rb->velocity().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(rb->velocity().y, 2.0f, 1e-4f);
+    EXPECT_NEAR(rb->angularVelocity(), 0.0f, 1e-4f);
+
+    Box("floor", {20, -0.5f}, {4, 1}, kGround)->GetComponent<BoxCollider2D>()->bounciness = 1;
+    GameObject* ball = Ball("ball", {20, 2}, 0.25f);
+    ball->GetComponent<Collider2D>()->bounciness = 1;
+    rt.RunFrames(40);  // falls for about 0.6 s, then goes back up
+    EXPECT_GT(ball->GetComponent<Rigidbody2D>()->velocity().y, 2.0f);
+}
+
+// Box2D asserts on slivers, empty shapes and bad numbers; such colliders simply stay out.
+TEST_F(PhysicsTest, DegenerateShapesAndBrokenTransformsStayOutOfTheSimulation) {
+    std::vector<Collider2D*> broken;
+    GameObject* flat = Box("flat", {0, 0}, {0, 1});
+    broken.push_back(flat->GetComponent<BoxCollider2D>());
+    GameObject* dot = Ball("dot", {2, 0}, 0);
+    broken.push_back(dot->GetComponent<CircleCollider2D>());
+    GameObject* line = GameObject::Create("line");
+    auto* poly = line->AddComponent<PolygonCollider2D>();
+    poly->points = {{0, 0}, {1, 1}, {2, 2.000001f}, {0, 0.000001f}};
+    line->AddComponent<Rigidbody2D>();
+    broken.push_back(poly);
+    GameObject* lost = Ball("lost", {4, 0}, 0.5f);
+    lost->transform().localPosition.x = std::nanf("");
+    broken.push_back(lost->GetComponent<CircleCollider2D>());
+    GameObject* squashed = Box("squashed", {6, 0}, {1, 1});
+    squashed->transform().localScale = {1, 0, 1};
+    squashed->AddComponent<Rigidbody2D>();
+    broken.push_back(squashed->GetComponent<BoxCollider2D>());
+    Box("fine", {8, 0}, {1, 1});
+
+    rt.RunFrames(10);
+    for (Collider2D* c : broken) EXPECT_FALSE(c->inSimulation()) << c->gameObject()->name;
+    EXPECT_EQ(Physics2D::RaycastAll({-5, 0}, {1, 0}).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({std::nanf(""), 0}, 1).empty());
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
+    squashed->transform().localScale = {1, 1, 1};  // a shape that becomes valid comes in
+    EXPECT_EQ(Physics2D::OverlapPoint({6, 0}), broken.back());
 }
 
 TEST_F(PhysicsTest, KinematicBodyFollowsVelocityAndMovePosition) {
