@@ -45,6 +45,7 @@ void TriggerTracker::Overlapping(b2World& world, const ColliderSlot& trigger,
         for (b2Fixture* f : c.found) {
             Collider2D* other = ColliderOf(f);
             if (!other || other == self || !world_.MayInteract(*self, *other)) continue;
+            if (f->GetBody() == mine->GetBody()) continue;  // parts of one rigidbody never touch each other
             if (f->IsSensor() && other->GetInstanceID() < selfId) continue;  // that trigger tracks the pair
             if (Touch(mine, f)) out.emplace_back(other->GetInstanceID(), other);
         }

@@ -95,9 +95,7 @@ struct PlatformBenchScene {
             GameObject* part = GameObject::Create(p.name, e);
             part->layer = kBenchEnemyLayer;
             part->transform().localPosition = p.at;
-            auto* c = part->AddComponent<BoxCollider2D>();
-            c->size = p.size;
-            c->isTrigger = true;
+            part->AddComponent<BoxCollider2D>()->size = p.size;
         }
     }
 };
