@@ -143,6 +143,7 @@ TEST(AnimatorEvents, FireOncePerLoopEvenWhenAFrameSkipsPastThem) {
     Runtime rt;
     auto walk = AnimationClip::Make("Walk", 1.0f, true);
     walk->AddEvent(0.5f, "Footstep").AddEvent(0.0f, "Say", std::string("start")).AddEvent(0.9f, "Power", 3.0f);
+    walk->AddEvent(0.6f, "NobodyListens");  // an operation nobody registered is ignored
     auto c = AnimatorController::Make();
     c->AddState("Walk", walk);
     GameObject* obj = GameObject::Create("o");

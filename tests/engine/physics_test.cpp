@@ -358,6 +358,9 @@ TEST_F(PhysicsTest, DegenerateShapesAndBrokenTransformsStayOutOfTheSimulation) {
     EXPECT_EQ(Physics2D::RaycastAll({-5, 0}, {1, 0}).size(), 1u);
     EXPECT_TRUE(Physics2D::OverlapCircleAll({std::nanf(""), 0}, 1).empty());
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
+    EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, 0));  // zero length
+    EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, std::nanf("")));
+    EXPECT_FALSE(Physics2D::Linecast({std::nanf(""), 0}, {9, 0}));
     squashed->transform().localScale = {1, 1, 1};  // a shape that becomes valid comes in
     EXPECT_EQ(Physics2D::OverlapPoint({6, 0}), broken.back());
 }
