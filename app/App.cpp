@@ -7,8 +7,12 @@
 
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "app/GameLoop.h"
+#include "app/Window.h"
 #include "content/Content.h"
 #include "engine/Runtime.h"
+#include "engine/gfx/NullRenderSystem.h"
+#include "engine/gfx/SdlRenderSystem.h"
 
 namespace bowhold::app {
 namespace {
@@ -25,6 +29,43 @@ std::unique_ptr<PrefStore> OpenStore(const CommandLine& options, std::ostream& e
     }
 }
 
+// Null, with one line on `err`, when there is no display to play on.
+std::unique_ptr<Window> OpenGameWindow(std::ostream& err) {
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open({}, error);
+    if (!window) err << "bowhold: no display available (" << error << "); run with --headless for the console\n";
+    return window;
+}
+
+// The console over stdin or the script, until its end or `quit`.
+int PlayHeadless(Runtime& runtime, std::istream& commands, std::ostream& out, std::ostream& err) {
+    runtime.AddSystem<gfx::NullRenderSystem>();
+    Console console(runtime, out, err);
+    const int failures = console.RunStream(commands);
+    const bool saved = runtime.prefs().FlushAndCheckpoint();
+    return failures == 0 && saved ? 0 : 1;
+}
+
+// The window until it is closed. A script runs first, so a session can start anywhere.
+int PlayInWindow(Window& window, Runtime& runtime, const CommandLine& options, std::istream* script, std::ostream& out,
+                 std::ostream& err) {
+    runtime.AddSystem<gfx::SdlRenderSystem>(window.renderer());
+    Console console(runtime, out, err);
+    const int failures = script ? console.RunStream(*script) : 0;
+    window.onFocusLost = [&runtime] {
+        if (runtime.app().onFocusLost) runtime.app().onFocusLost();
+    };
+    GameLoop loop(window, runtime);
+    if (!console.quitRequested()) loop.Run();
+    bool ok = failures == 0;
+    std::string error;
+    if (options.frameStats && !loop.stats().Write(*options.frameStats, error)) {
+        err << "bowhold: " << error << '\n';
+        ok = false;
+    }
+    return runtime.prefs().FlushAndCheckpoint() && ok ? 0 : 1;
+}
+
 // Everything after the command line has been accepted.
 int Play(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err) {
     std::ifstream script;
@@ -37,8 +78,11 @@ int Play(const CommandLine& options, std::istream& in, std::ostream& out, std::o
     }
     std::unique_ptr<PrefStore> store = OpenStore(options, err);
     if (!store) return 1;
+    // The window outlives the runtime: the renderer's textures go first.
+    std::unique_ptr<Window> window;
+    if (!options.headless && !(window = OpenGameWindow(err))) return 1;
 
-    Runtime runtime(RuntimeOptions{options.seed, true});
+    Runtime runtime(RuntimeOptions{options.seed, options.headless});
     runtime.SetPrefStore(std::move(store));
     runtime.app().version = BOWHOLD_VERSION;
     if (options.language) runtime.app().systemLanguage = *options.language;
@@ -50,13 +94,9 @@ int Play(const CommandLine& options, std::istream& in, std::ostream& out, std::o
         err << "bowhold: " << e.what() << '\n';
         return 1;
     }
-    if (!options.headless)
-        err << "bowhold: the game window is not built yet; reading console commands instead\n";
-
-    Console console(runtime, out, err);
-    const int failures = console.RunStream(options.script ? static_cast<std::istream&>(script) : in);
-    const bool saved = runtime.prefs().FlushAndCheckpoint();
-    return failures == 0 && saved ? 0 : 1;
+    std::istream* commands = options.script ? &script : nullptr;
+    if (window) return PlayInWindow(*window, runtime, options, commands, out, err);
+    return PlayHeadless(runtime, commands ? *commands : in, out, err);
 }
 
 }  // namespace

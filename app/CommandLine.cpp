@@ -22,6 +22,7 @@ const std::map<std::string, Option, std::less<>>& Options() {
         {"--version", {false, [](CommandLine& c, const std::string&) { return c.version = true; }}},
         {"--script", {true, [](CommandLine& c, const std::string& v) { c.script = v; return !v.empty(); }}},
         {"--data-dir", {true, [](CommandLine& c, const std::string& v) { c.dataDir = v; return !v.empty(); }}},
+        {"--frame-stats", {true, [](CommandLine& c, const std::string& v) { c.frameStats = v; return !v.empty(); }}},
         {"--seed", {true, [](CommandLine& c, const std::string& v) {
              auto seed = ParseUint64(v);
              if (seed) c.seed = *seed;
@@ -73,13 +74,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
 
 std::string UsageText() {
     return "usage: bowhold [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--lang pt|en]\n"
+           "               [--frame-stats FILE]\n"
            "       bowhold --help | --version\n"
            "\n"
            "  --headless       no window: read console commands from stdin (or --script)\n"
-           "  --script FILE    read console commands from FILE instead of stdin\n"
+           "  --script FILE    read console commands from FILE instead of stdin; with a window,\n"
+           "                   run them before play starts\n"
            "  --data-dir DIR   keep the saved game in DIR (default: $XDG_DATA_HOME/bowhold)\n"
            "  --seed N         seed of the random source (default 0)\n"
            "  --lang pt|en     language of the texts, instead of the system's\n"
+           "  --frame-stats FILE  with a window: write the median and 99th percentile frame\n"
+           "                   times to FILE at exit\n"
            "  --help           print this and exit\n"
            "  --version        print the version and exit\n";
 }

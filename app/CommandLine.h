@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     uint64_t seed = 0;
     std::optional<SystemLanguage> language;
+    std::optional<std::filesystem::path> frameStats;  // windowed play: where to write frame times at exit
 };
 
 // Accepts "--name VALUE" and "--name=VALUE". On a bad option returns nothing and sets `error` to

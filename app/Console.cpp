@@ -8,6 +8,7 @@
 #include "app/TextNumbers.h"
 #include "app/WorldReport.h"
 #include "engine/Runtime.h"
+#include "engine/gfx/Screenshot.h"
 #include "game/core/GlobalValue.h"
 
 namespace bowhold::app {
@@ -293,7 +294,12 @@ bool Console::Objects(const Args& args) {
     return true;
 }
 
-bool Console::Screenshot(const Args&) { return Fail("screenshot", "the renderer is not built yet"); }
+bool Console::Screenshot(const Args& args) {
+    const std::string error = gfx::Screenshot(runtime_, args[0]);
+    if (!error.empty()) return Fail("screenshot", error);
+    out_ << "screenshot " << args[0] << '\n';
+    return true;
+}
 
 bool Console::Quit(const Args&) {
     quit_ = true;

@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
 #include "game/core/LevelEnemyManager.h"
+#include "game/defence/TheFortrest.h"
 
 namespace bowhold::app {
 namespace {
@@ -55,7 +56,14 @@ std::string StateJson(const Runtime& runtime) {
     state["time"] = std::round(runtime.time().time * 1e6) / 1e6;
     state["timeScale"] = ShortestDouble(runtime.time().timeScale);
     state["gameState"] = manager ? json(GameStateName(manager->State)) : json(nullptr);
-    state["fortress"] = nullptr;
+    if (const auto* fortress = runtime.FindObjectOfType<TheFortrest>()) {
+        state["fortress"] = {{"currentHealth", ShortestDouble(fortress->currentHealth)},
+                             {"maxHealth", ShortestDouble(fortress->maxHealth)},
+                             {"currentLifeGray", ShortestDouble(fortress->currentLifeGray)},
+                             {"maxLifeGray", ShortestDouble(fortress->maxLifeGray)}};
+    } else {
+        state["fortress"] = nullptr;
+    }
     state["wave"] = WaveJson(spawner);
     state["enemiesAlive"] = EnemiesAlive(spawner);
     state["coinBattle"] = manager ? json(manager->CoinBattle) : json(nullptr);

@@ -5,16 +5,26 @@
 #include <string>
 #include <utility>
 
-#include "content/LevelOpening.h"
 #include "content/LogoSplash.h"
-#include "content/PlaceholderEnemy.h"
+#include "content/art/RegisterArt.h"
+#include "content/defence/DefenceData.h"
+#include "content/defence/PlayerPrefabs.h"
+#include "content/defence/PlayerSide.h"
+#include "content/enemies/Battlefield.h"
+#include "content/enemies/EnemyBullets.h"
+#include "content/enemies/EnemyData.h"
+#include "content/enemies/EnemyRoster.h"
+#include "content/ui/LevelFlowPanels.h"
+#include "content/ui/LevelSelectScene.h"
 #include "engine/Runtime.h"
+#include "engine/physics/Physics2D.h"
 #include "game/core/GameLevelSetup.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelEnemyManager.h"
 #include "game/core/LevelWave.h"
 #include "game/core/MyInit.h"
 #include "game/core/SpawnSystemHelper.h"
+#include "game/enemies/HealthBarEnemyNew.h"
 
 namespace bowhold::content {
 namespace {
@@ -29,22 +39,11 @@ struct PrefabTable {
     }
 };
 
-bool IsBoss(std::string_view name) { return name.rfind("[BOSS]", 0) == 0; }
-
-std::unique_ptr<Prefab> PlaceholderEnemyPrefab(const std::string& name) {
-    const float lifetime = IsBoss(name) ? PlaceholderEnemy::kBossLifetime : PlaceholderEnemy::kLifetime;
-    return std::make_unique<Prefab>(name, [name, lifetime] {
-        GameObject* obj = GameObject::Create(name);
-        obj->layer = kLayerEnemy;
-        obj->AddComponent<PlaceholderEnemy>()->lifetime = lifetime;
-        return obj;
-    });
-}
-
 const PrefabTable& Prefabs() {
     static const PrefabTable table = [] {
         PrefabTable t;
-        for (const std::string& name : RosterNames()) t.Add(PlaceholderEnemyPrefab(name));
+        for (auto& prefab : MakeRosterPrefabs(ShippedRoster())) t.Add(std::move(prefab));
+        for (auto& prefab : MakePlayerSidePrefabs()) t.Add(std::move(prefab));
         return t;
     }();
     return table;
@@ -62,18 +61,31 @@ std::vector<EnemyWave> ToWaves(const LevelData& level) {
     return waves;
 }
 
+std::vector<std::string> EnemyNames(const LevelData& level) {
+    std::vector<std::string> names;
+    for (const WaveData& w : level.waves)
+        for (const SpawnData& s : w.enemySpawns) names.push_back(s.enemy);
+    return names;
+}
+
 void BuildLevelScene(const LevelData& level) {
     GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // Body parts are solid so that heavy balls bounce off them; they must not catch the enemies'
+    // own bombs and bullets, which share their layer.
+    Physics2D::IgnoreLayerCollision(kLayerEnemy, kLayerEnemy);
+    BuildPlayerSide();
+    BuildLevelFlowPanels(level.level);  // completes the in-level menu the player's side made
 
     GameObject* spawner = GameObject::Create("LevelEnemyManager");
     spawner->transform().SetPosition({kSpawnerX, 0, 0});
     auto* enemies = spawner->AddComponent<LevelEnemyManager>();
-    // Until there is ground to cast onto, the spawn point is the spot under the spawner.
+    // The spawner stands on the ground, so the spawn point is the spot right under it.
     enemies->spawnPosition = {kSpawnerX, 0};
     enemies->EnemyWaves = ToWaves(level);
 
-    GameObject::Create("SpawnSystemHelper")->AddComponent<SpawnSystemHelper>();
-    GameObject::Create("LevelOpening")->AddComponent<LevelOpening>();
+    auto* pool = GameObject::Create("SpawnSystemHelper")->AddComponent<SpawnSystemHelper>();
+    AddEnemyPool(*pool, EnemyNames(level));
+    AddPlayerSidePool(*pool);
 }
 
 void RegisterLayers(Runtime& runtime) {
@@ -85,7 +97,7 @@ void RegisterLayers(Runtime& runtime) {
 void RegisterScenes(Runtime& runtime) {
     // The splash and the home scene arrive later; until then the splash goes straight home.
     runtime.RegisterScene("Logo", [](Scene&) { GameObject::Create("LogoSplash")->AddComponent<LogoSplash>(); });
-    runtime.RegisterScene("Menu", [](Scene&) { GameObject::Create("MenuPlaceholder"); });
+    runtime.RegisterScene("Menu", [](Scene&) { BuildLevelSelectScene(); });
     for (const LevelData& level : Levels())
         runtime.RegisterScene(std::to_string(level.level), [&level](Scene&) { BuildLevelScene(level); });
 }
@@ -128,8 +140,12 @@ const std::vector<LevelData>& Levels() {
 }
 
 void RegisterContent(Runtime& runtime) {
+    ShippedRoster();  // a broken enemies.json stops here, with its one-line message
+    ShippedDefence();  // and so does a broken defence.json
+    HealthBarEnemyNew::resource = FindPrefab(kHealthBarName);
     RegisterLayers(runtime);
     RegisterScenes(runtime);
+    RegisterArt(gfx::ArtRegistry::Ensure(runtime));
 }
 
 void CreateBootObjects() {

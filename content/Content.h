@@ -23,7 +23,7 @@ inline constexpr int kLayerPlayer = 11;
 inline constexpr float kSpawnerX = 8;
 
 // Layer names, and the scenes "Logo", "Menu" and one per level of levels.json, named by its number.
-// Throws LevelDataError when levels.json is missing or invalid.
+// Throws LevelDataError when levels.json or enemies.json is missing or invalid.
 void RegisterContent(Runtime& runtime);
 
 // A template by its name (the name its copies carry before "(Clone)"), or null.

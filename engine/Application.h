@@ -1,6 +1,7 @@
 #pragma once
 // What the game needs to know of the platform it runs on.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ public:
     int screenWidth = 1280;
     int screenHeight = 720;
     bool quitRequested = false;
+    // Called when the window loses focus; the level flow pauses the game here.
+    std::function<void()> onFocusLost;
 
     // From LC_ALL, LC_MESSAGES, LANG (the first that is set); "pt..." is Portuguese.
     static SystemLanguage LanguageFromEnvironment();

@@ -67,7 +67,7 @@ const BadLine kBadLines[] = {
     {"send GameManager Fly", R"(send: "GameManager" has no operation "Fly")"},
     {"send \"Game Manager", "send: unterminated quote"},
     {"state now", nullptr},
-    {"screenshot shot.png", "screenshot: the renderer is not built yet"},
+    {"screenshot /nonexistent/dir/shot.png", nullptr},
 };
 
 TEST_F(ConsoleTest, BadLinesGiveOneErrorLineAndTheConsoleCarriesOn) {
@@ -145,7 +145,8 @@ TEST_F(ConsoleTest, StateFollowsTheRun) {
     EXPECT_EQ(opening["frame"], 30);
     EXPECT_EQ(opening["time"], 0.5);
     EXPECT_EQ(opening["timeScale"], 1.0);
-    EXPECT_TRUE(opening["fortress"].is_null());
+    EXPECT_GT(opening["fortress"]["currentLifeGray"].get<double>(), 0);
+    EXPECT_EQ(opening["fortress"]["currentLifeGray"], opening["fortress"]["maxLifeGray"]);
     EXPECT_EQ(opening["levelPlaying"], 1);
 
     Run("advance 7");  // the first skeleton is out 6.1 s after the run starts
@@ -164,7 +165,7 @@ TEST_F(ConsoleTest, ObjectsListsShownObjectsByPrefix) {
     ASSERT_EQ(enemies.size(), 1u);
     EXPECT_EQ(enemies[0]["name"], "[Enemy] M1 Basic Skeleton(Clone)");
     EXPECT_LT(enemies[0]["x"].get<double>(), content::kSpawnerX);
-    EXPECT_EQ(enemies[0]["y"], 2.0);
+    EXPECT_NEAR(enemies[0]["y"].get<double>(), 0.0, 0.05);  // spawned 2 units up, landed on the ground
     EXPECT_EQ(Json("objects GameManager"), json::parse(R"([{"name":"GameManager","x":0.0,"y":0.0}])"));
     EXPECT_GE(Json("objects").size(), 6u);
     EXPECT_EQ(Json("objects Nobody"), json::array());

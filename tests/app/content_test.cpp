@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/LevelOpening.h"
-#include "content/PlaceholderEnemy.h"
 #include "game/core/GameLevelSetup.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
@@ -13,6 +11,7 @@
 #include "game/core/LevelWave.h"
 #include "game/core/MyInit.h"
 #include "game/core/SpawnSystemHelper.h"
+#include "game/enemies/SmartEnemyGrounded.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace bowhold::test {
@@ -32,10 +31,7 @@ TEST_F(ContentTest, EveryRosterNameIsAnEnemyTemplate) {
         GameObject* copy = Instantiate(*prefab);
         EXPECT_EQ(copy->name, name + "(Clone)");
         EXPECT_EQ(LayerMask::LayerToName(copy->layer), "Enemy");
-        auto* enemy = copy->GetComponent<content::PlaceholderEnemy>();
-        ASSERT_NE(enemy, nullptr);
-        const bool boss = name.rfind("[BOSS]", 0) == 0;
-        EXPECT_EQ(enemy->lifetime, boss ? 8.0f : 4.0f);
+        EXPECT_NE(copy->GetComponent<SmartEnemyGrounded>(), nullptr);
     }
     EXPECT_EQ(content::FindPrefab("[Enemy] Nobody"), nullptr);
     EXPECT_EQ(content::FindPrefab(""), nullptr);
@@ -93,7 +89,7 @@ TEST_F(ContentTest, LevelSceneHoldsTheRunAndItsOpeningStartsIt) {
     content::CreateBootObjects();
     GlobalValue::levelPlaying = 2;
     rt->LoadSceneNow("2");
-    for (const char* name : {"GameManager", "LevelEnemyManager", "SpawnSystemHelper", "LevelOpening"})
+    for (const char* name : {"GameManager", "LevelEnemyManager", "SpawnSystemHelper", "MenuManager"})
         EXPECT_NE(rt->FindShown(name), nullptr) << name;
     ASSERT_NE(LevelEnemyManager::Instance, nullptr);
     EXPECT_EQ(LevelEnemyManager::Instance->transform()->position(), (Vector3{content::kSpawnerX, 0, 0}));
@@ -104,23 +100,6 @@ TEST_F(ContentTest, LevelSceneHoldsTheRunAndItsOpeningStartsIt) {
     rt->Advance(0.2);
     EXPECT_EQ(GameManager::Instance->State, GameState::Playing);
     EXPECT_EQ(LevelEnemyManager::Instance->totalEnemy, 4);
-}
-
-TEST_F(ContentTest, PlaceholderEnemyWalksLeftThenFallsAndPays) {
-    rt->LoadSceneNow("1");
-    GameObject* skeleton = Instantiate(*content::FindPrefab("[Enemy] M1 Basic Skeleton"), Vector3{8, 2, 0});
-    GameObject* boss = Instantiate(*content::FindPrefab("[BOSS] BOSS 1"), Vector3{8, 2, 0});
-    rt->Advance(3.9);
-    EXPECT_TRUE(skeleton->activeSelf());
-    EXPECT_NEAR(skeleton->transform().position().x, 8 - 3.9, 0.05);
-    EXPECT_EQ(GameManager::Instance->Point, 0);
-    rt->Advance(0.2);
-    EXPECT_FALSE(skeleton->activeSelf());
-    EXPECT_EQ(GameManager::Instance->Point, 10);
-    EXPECT_EQ(GameManager::Instance->CoinBattle, 10);
-    rt->Advance(4);
-    EXPECT_FALSE(boss->activeSelf());
-    EXPECT_EQ(GameManager::Instance->CoinBattle, 20);
 }
 
 }  // namespace

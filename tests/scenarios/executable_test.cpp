@@ -69,12 +69,15 @@ TEST(Executable, ReadsAScriptFile) {
     EXPECT_EQ(r.out, "Coins = 9\n");
 }
 
-TEST(Executable, WithoutHeadlessSaysSoAndReadsTheConsole) {
+// The test environment runs SDL's dummy driver, which is no display a player can see.
+TEST(Executable, WithoutADisplaySaysSoAndPointsToHeadless) {
     TempDir data;
-    RunResult r = RunBowhold({"--data-dir", data.path().string()}, "prefs get Coins\n");
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "Coins absent\n");
-    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    RunResult r = RunBowhold({"--data-dir", data.path().string()}, "");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("bowhold: no display available (", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos);
 }
 
 TEST(Executable, DamagedStoreIsKeptAsideAndTheGameStarts) {

@@ -33,6 +33,9 @@ private:
 class RecordingMenu : public MenuManager {
 public:
     std::vector<std::pair<float, float>> progress;
+    // The spawner starts and ends the runs here: no opening, and the speed keys stay as written.
+    void Start() override {}
+    void Update() override {}
     void UpdateEnemyWavePercent(float current, float total) override { progress.emplace_back(current, total); }
 };
 

@@ -1,0 +1,58 @@
+#pragma once
+// The loop of a windowed game: events, then one runtime frame with the real time it took,
+// presented at the display's refresh (vsync), or paced with sleeps to the target frame rate
+// when the renderer cannot wait for the display. Runs until the game asks to quit.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bowhold {
+class Runtime;
+}
+
+namespace bowhold::app {
+
+class Window;
+
+// Real frame times, for --frame-stats.
+class FrameStats {
+public:
+    void Add(double seconds) { seconds_.push_back(static_cast<float>(seconds)); }
+    size_t count() const { return seconds_.size(); }
+    // The p-th fraction (0..1) of the sorted frame times, in seconds; 0 when there are none.
+    double Percentile(double p) const;
+    // "frames N", "median_ms X", "p99_ms Y", one a line. False (and `error`) when it cannot be written.
+    bool Write(const std::filesystem::path& file, std::string& error) const;
+
+private:
+    std::vector<float> seconds_;
+};
+
+class GameLoop {
+public:
+    // A stall (a breakpoint, a dragged window) counts as this long at most, so nothing leaps.
+    static constexpr double kMaxFrameSeconds = 0.1;
+
+    GameLoop(Window& window, Runtime& runtime) : window_(window), runtime_(runtime) {}
+
+    void Run();
+    // One turn: the window's events, then a frame of `realSeconds` (clamped).
+    void Step(double realSeconds);
+    static double ClampDelta(double seconds);
+
+    FrameStats& stats() { return stats_; }
+
+private:
+    // Sleeps out the rest of the frame when presenting did not wait for the display.
+    void Pace(double frameStartSeconds) const;
+    // The display's refresh with vsync, else the target frame rate.
+    double FrameInterval() const;
+    static double Now();
+
+    Window& window_;
+    Runtime& runtime_;
+    FrameStats stats_;
+};
+
+}  // namespace bowhold::app

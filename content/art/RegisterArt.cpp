@@ -1,0 +1,25 @@
+#include "content/art/RegisterArt.h"
+
+#include "content/art/ArtFamilies.h"
+
+namespace bowhold::content {
+
+void RegisterArt(gfx::ArtRegistry& registry) {
+    using namespace art;
+    RegisterSoldierArt(registry);
+    RegisterRangerArt(registry);
+    RegisterBeastArt(registry);
+    RegisterMachineArt(registry);
+    RegisterGiantArt(registry);
+    RegisterLordArt(registry);
+    RegisterBulletArt(registry);
+    RegisterEffectArt(registry);
+    RegisterSceneryArt(registry);
+    RegisterUiArt(registry);
+    RegisterIconArt(registry);
+    RegisterFortressArt(registry);
+    RegisterArmouryArt(registry);
+    RegisterFieldEffectArt(registry);
+}
+
+}  // namespace bowhold::content

@@ -1,0 +1,40 @@
+#include "content/enemies/Battlefield.h"
+
+#include "content/Content.h"
+#include "content/enemies/EnemyData.h"
+#include "content/enemies/EnemyRoster.h"
+#include "content/enemies/StandInFortress.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/core/SpawnSystemHelper.h"
+
+namespace bowhold::content {
+
+void BuildBattlefield() {
+    // Body parts are solid so that heavy balls bounce off them; they must not catch the enemies'
+    // own bombs and bullets, which share their layer.
+    Physics2D::IgnoreLayerCollision(kLayerEnemy, kLayerEnemy);
+
+    GameObject* ground = GameObject::Create("Ground");
+    ground->layer = kLayerGround;
+    ground->transform().SetPosition({0, kGroundTop - 2, 0});
+    ground->AddComponent<BoxCollider2D>()->size = {60, 4};
+
+    GameObject* fortress = GameObject::Create("StandInFortress");
+    fortress->layer = kLayerFortress;
+    fortress->transform().SetPosition({kFortressX, kGroundTop + kFortressHeight * 0.5f, 0});
+    fortress->AddComponent<BoxCollider2D>()->size = {kFortressWidth, kFortressHeight};
+    fortress->AddComponent<StandInFortress>();
+}
+
+void AddEnemyPool(SpawnSystemHelper& pool, const std::vector<std::string>& enemies) {
+    for (const PoolEntry& entry : PoolEntriesFor(ShippedRoster(), enemies)) {
+        const Prefab* prefab = FindPrefab(entry.name);
+        if (!prefab) continue;
+        pool.objectsToPreload.push_back(prefab);
+        pool.objectsToPreloadTimes.push_back(entry.copies);
+    }
+}
+
+}  // namespace bowhold::content

@@ -1,0 +1,19 @@
+#pragma once
+// The art the enemy templates ask for, by name ("skeleton.head", "robot.body", "fx.hit"). The
+// drawing itself belongs to the renderer; a sprite only names it and gives its size and pivot.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace bowhold::content {
+
+// A stable id for an art name, the same in every build (FNV-1a, kept positive).
+int ArtId(std::string_view name);
+
+// A shared sprite of that name, size and pivot; the same request gives the same sprite.
+SpritePtr ArtSprite(std::string_view name, Vector2 size, Vector2 pivot = {0.5f, 0.5f});
+
+}  // namespace bowhold::content

@@ -1,0 +1,60 @@
+#pragma once
+// Checked reading of one JSON object of a data file: each failure throws one line naming the file,
+// the entry and the field.
+
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace bowhold::content {
+
+using nlohmann::json;
+
+// Quoted and escaped, so a name holding a newline still gives a one-line message.
+std::string QuoteJson(std::string_view text);
+
+// Parses `text`, rejecting invalid JSON and repeated fields (the parser would silently keep only
+// the last). Failures go through `fail`, which must throw.
+json ParseDataJson(std::string_view text, std::string_view fileName, void (*fail)(const std::string& line));
+
+class JsonFields {
+public:
+    // `fail` must throw; `place` names the entry ("enemy \"[Enemy] M6 Peasant\"").
+    JsonFields(const json& node, std::string_view file, std::string place, void (*fail)(const std::string& line));
+
+    // Every field of the object must be one of these.
+    void Allow(std::initializer_list<std::string_view> fields) const;
+    bool Has(const char* key) const;
+    const json* Find(const char* key) const;
+
+    std::string String(const char* key) const;  // required, not empty
+    std::string String(const char* key, std::string fallback) const;
+    int Int(const char* key, int fallback, int min) const;
+    float Float(const char* key, float fallback, float min, float max = 1e9f) const;
+    float Positive(const char* key, float fallback) const;  // > 0
+    bool Bool(const char* key, bool fallback) const;
+    Color Colour(const char* key, Color fallback) const;     // [r, g, b] in 0..1
+    std::vector<std::string> Strings(const char* key) const;
+    // One of `names` (index into it); `fallback` when the field is absent.
+    int Choice(const char* key, const std::vector<std::string_view>& names, int fallback) const;
+    JsonFields Object(const char* key, const std::string& place) const;
+
+    [[noreturn]] void Fail(const std::string& problem) const;
+    [[noreturn]] void FailField(const char* key, const std::string& problem) const;
+
+private:
+    const json& Required(const char* key) const;
+
+    const json& node_;
+    std::string_view file_;
+    std::string place_;
+    void (*fail_)(const std::string&);
+};
+
+}  // namespace bowhold::content

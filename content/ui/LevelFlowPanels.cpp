@@ -1,0 +1,274 @@
+#include "content/ui/LevelFlowPanels.h"
+
+#include <cstdio>
+#include <string>
+
+#include "content/defence/HudWidgets.h"
+#include "content/defence/LevelHud.h"
+#include "content/enemies/EnemyArt.h"
+#include "content/ui/HideOnKey.h"
+#include "content/ui/UiText.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalValue.h"
+#include "game/defence/ArcherManager.h"
+#include "game/level_ui/MenuManager.h"
+#include "game/services/BlackScreenUI.h"
+
+namespace bowhold::content {
+namespace {
+
+constexpr int kFlowOrder = 20;   // over the HUD and the result screens
+constexpr int kBlackOrder = 40;  // over everything
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kGold{1, 0.9f, 0.5f, 1};
+constexpr Color kBanner{0.08f, 0.08f, 0.12f, 0.8f};
+constexpr Color kWarning{1, 0.55f, 0.35f, 1};
+constexpr Color kInk{0.32f, 0.2f, 0.1f, 1};    // text on a panel's parchment
+constexpr Color kTitle{0.6f, 0.3f, 0.05f, 1};
+
+Place At(Vector2 anchor, Vector2 offset, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+    return {anchor, offset, size, pivot};
+}
+
+GameObject* FindIn(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    for (Transform* child : root->transform().children())
+        if (GameObject* found = FindIn(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
+template <class T>
+T* FindInScene(const Scene& scene) {
+    for (GameObject* obj : scene.Objects())
+        if (T* t = obj->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+MenuManager* MenuOf(const Scene& scene) {
+    if (MenuManager* menu = FindInScene<MenuManager>(scene)) return menu;
+    GameObject* obj = GameObject::Create(kMenuObject);
+    obj->AddComponent<Canvas>();
+    return obj->AddComponent<MenuManager>();
+}
+
+// A full-screen panel that holds the pointer, hidden until the menu shows it.
+GameObject* MakeScreen(const char* name, GameObject* canvas, Color dim = kDim) {
+    GameObject* screen = MakeFill(name, canvas);
+    MakeFill("Dim", screen)->AddComponent<Image>()->color = dim;
+    screen->SetActive(false);
+    return screen;
+}
+
+void BuildBanner(GameObject* canvas, MenuManager& menu, int level) {
+    GameObject* banner = MakeRect(kStartObject, canvas, At(kCentre, {0, 80}, {1280, 170}));
+    banner->AddComponent<Image>()->color = kBanner;
+    MakeLabel("Title", banner, At(kCentre, {0, 28}, {900, 80}), Say(phrase::kLevel) + " " + std::to_string(level), 64,
+              kGold);
+    MakeLabel("Subtitle", banner, At(kCentre, {0, -44}, {900, 44}), Say(phrase::kDefend), 30);
+    banner->SetActive(false);
+    menu.StartUI = banner;
+}
+
+// A switch that shows its state by its own face.
+Image* MakeSwitch(const char* name, GameObject* parent, Vector2 offset, MenuManager& menu, const char* operation,
+                  const char* art, const Phrase& caption) {
+    Button* button = MakeButton(name, parent, At(kCentre, offset, {72, 72}), art, menu.gameObject(), operation);
+    MakeLabel("Caption", button->gameObject(), At(kBottom, {0, -18}, {140, 28}), Say(caption), 20, kInk);
+    return button->GetComponent<Image>();
+}
+
+void BuildPausePanel(GameObject* canvas, MenuManager& menu) {
+    GameObject* screen = MakeScreen(kPauseObject, canvas);
+    MakeImage("Panel", screen, At(kCentre, {0, 0}, {560, 440}), "ui.panel", Color::white());
+    MakeLabel("Title", screen, At(kCentre, {0, 160}, {500, 60}), Say(phrase::kPaused), 44, kTitle);
+    GameObject* obj = menu.gameObject();
+    MakeButton("ButtonResume", screen, At(kCentre, {0, 70}, {260, 64}), "ui.button", obj, "PlayToPause",
+               Say(phrase::kResume));
+    MakeButton("ButtonRetry", screen, At(kCentre, {-95, -10}, {170, 60}), "ui.button", obj, "RestarLevel",
+               Say(phrase::kRetry));
+    MakeButton("ButtonHome", screen, At(kCentre, {95, -10}, {170, 60}), "ui.button", obj, "LoadHomeMenuScene",
+               Say(phrase::kHome));
+    menu.soundImage =
+        MakeSwitch("ButtonSound", screen, {-70, -110}, menu, "TurnSound", "ui.icon_sound_on", phrase::kSound);
+    menu.musicImage =
+        MakeSwitch("ButtonMusic", screen, {70, -110}, menu, "TurnMusic", "ui.icon_music_on", phrase::kMusic);
+    menu.soundImageOn = ArtSprite("ui.icon_sound_on", {1, 1});
+    menu.soundImageOff = ArtSprite("ui.icon_sound_off", {1, 1});
+    menu.musicImageOn = ArtSprite("ui.icon_music_on", {1, 1});
+    menu.musicImageOff = ArtSprite("ui.icon_music_off", {1, 1});
+    menu.PauseUI = screen;
+}
+
+void BuildLoadingPanel(GameObject* canvas, MenuManager& menu) {
+    GameObject* screen = MakeScreen(kLoadingObject, canvas, {0.04f, 0.04f, 0.06f, 1});
+    MakeLabel("Title", screen, At(kCentre, {0, 60}, {600, 60}), Say(phrase::kLoading), 40, kGold);
+    const Bar bar = MakeBar("LoadingBar", screen, At(kCentre, {0, -10}, {520, 26}), kGold);
+    menu.slider = bar.slider;
+    menu.progressText = MakeLabel("Percent", screen, At(kCentre, {0, -60}, {200, 40}), "0%", 30);
+    menu.LoadingUI = screen;
+}
+
+// A line of text on a dark strip, readable over the sky; hidden until the menu shows it.
+GameObject* MakeNotice(const char* name, GameObject* canvas, const Place& place, const std::string& text, Color color) {
+    GameObject* notice = MakeRect(name, canvas, place);
+    auto* back = notice->AddComponent<Image>();
+    back->color = kBanner;
+    back->raycastTarget = false;
+    MakeLabel("Text", notice, At(kCentre, {0, 0}, place.size), text, 26, color);
+    notice->SetActive(false);
+    return notice;
+}
+
+void BuildIndicators(GameObject* canvas, MenuManager& menu) {
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "\u25B6\u25B6 x%g", static_cast<double>(GlobalValue::timeSpeedScale));
+    menu.objSpeed = MakeNotice("SpeedIndicator", canvas, At(kTop, {0, -100}, {180, 40}), speed, kGold);
+    menu.objSwipeWarning = MakeNotice("SwipeWarning", canvas, At(kCentre, {0, -200}, {620, 48}),
+                                      Say(phrase::kSwipeWarning), kWarning);
+}
+
+void BuildDodgeWidgets(GameObject* canvas, MenuManager& menu) {
+    GameObject* info = MakeScreen("DialogInfo", canvas);
+    MakeImage("Panel", info, At(kCentre, {0, 0}, {600, 340}), "ui.panel", Color::white());
+    MakeLabel("Title", info, At(kCentre, {0, 110}, {540, 60}), Say(phrase::kDodgeTitle), 44, kTitle);
+    MakeLabel("Message", info, At(kCentre, {0, 20}, {540, 90}), Say(phrase::kDodgeInfo), 26, kInk);
+    MakeButton("ButtonOk", info, At(kCentre, {0, -100}, {180, 60}), "ui.button", menu.gameObject(), "CloseDialogInfo",
+               Say(phrase::kOk));
+    menu.objDialogInfo = info;
+
+    GameObject* timer = MakeRect("TimerInfo", canvas, At(kTop, {0, -110}, {200, 50}));
+    auto* back = timer->AddComponent<Image>();
+    back->color = kBanner;
+    back->raycastTarget = false;
+    menu.textTime = MakeLabel("Time", timer, At(kCentre, {0, 0}, {200, 50}), MenuManager::TimerText(menu.myTimer), 34);
+    timer->SetActive(false);
+    menu.objTimerInfo = timer;
+    Button* pause = MakeButton("ButtonPauseMiniGame", canvas, At(kTopRight, {-110, -44}, {56, 56}), "ui.icon_pause",
+                               menu.gameObject(), "Pause");
+    pause->gameObject()->SetActive(false);
+    menu.objPauseMiniGame2 = pause->gameObject();
+    GameObject* coin = MakeRect("DodgeCoin", canvas, At(kTop, {160, -110}, {120, 50}));
+    MakeImage("Icon", coin, At({0, 0.5f}, {20, 0}, {40, 40}), "ui.coin", Color::white());
+    MakeLabel("Prize", coin, At(kCentre, {20, 0}, {90, 40}), "5000", 26);
+    coin->SetActive(false);
+    menu.objCoin = coin;
+}
+
+// The hint rides on the button it points at, so it goes when the button goes.
+void BuildStrongerTutorial(GameObject* canvas, MenuManager& menu) {
+    GameObject* button = menu.objButtonStrongerCastle.get();
+    GameObject* host = button ? button : canvas;
+    Text* hint = MakeLabel("TutorialStronger", host, At(kBottom, {110, -40}, {380, 40}), Say(phrase::kStrongerTutorial),
+                           24, kGold);
+    hint->gameObject()->SetActive(false);
+    menu.objTutorialStronger = hint->gameObject();
+    menu.objStrongerButton = button;
+}
+
+void BuildLifeGrayTutorial(GameObject* canvas, MenuManager& menu) {
+    GameObject* dialog = MakeRect("DialogTutorialLifeGray", canvas, At(kCentre, {0, 150}, {760, 110}));
+    auto* back = dialog->AddComponent<Image>();
+    back->color = kBanner;
+    back->raycastTarget = false;  // the swipe it asks for may cross it
+    MakeLabel("Message", dialog, At(kCentre, {0, 0}, {720, 100}), Say(phrase::kGrayLifeTutorial), 28, kGold);
+    auto* done = dialog->AddComponent<HideOnKey>();
+    done->key = "isExtraPower";  // the swipe it asks for
+    dialog->SetActive(false);
+    menu.objDialogTutorialLifeGray = dialog;
+}
+
+// A button calling `OpenShop` with `open`.
+Button* MakeShopButton(const char* name, GameObject* parent, const Place& place, MenuManager& menu, bool open,
+                       const Phrase& caption) {
+    Button* button = MakeButton(name, parent, place, "ui.button", nullptr, "", Say(caption));
+    button->onClick.AddCall(menu.gameObject(), "OpenShop", open);
+    return button;
+}
+
+// Over the result screen's other buttons and in their row, so it appears with them.
+void AddShopButton(MenuManager& menu, GameObject* row) {
+    if (row) MakeShopButton(kShopButtonObject, row, At(kCentre, {0, 65}, {170, 50}), menu, true, phrase::kShop);
+}
+
+void BuildShop(GameObject* canvas, MenuManager& menu) {
+    GameObject* shop = MakeScreen(kShopObject, canvas);
+    MakeImage("Panel", shop, At(kCentre, {0, 0}, {900, 560}), "ui.panel", Color::white());
+    MakeLabel("Title", shop, At(kCentre, {0, 220}, {600, 60}), Say(phrase::kShop), 44, kTitle);
+    MakeImage("CoinIcon", shop, At(kCentre, {-60, 160}, {40, 40}), "ui.coin", Color::white());
+    menu.textCoin = MakeLabel("Coins", shop, At(kCentre, {30, 160}, {160, 40}), "0", 30, kInk);
+    MakeRect("Items", shop, At(kCentre, {0, -10}, {820, 280}));
+    MakeShopButton("ButtonClose", shop, At(kCentre, {0, -220}, {200, 60}), menu, false, phrase::kClose);
+    const char* floating[] = {"TextFloating", "TextFloating2"};
+    Ref<GameObject>* fields[] = {&menu.objTextFloating, &menu.objTextFloating2};
+    for (int i = 0; i < 2; ++i) {
+        Text* text = MakeLabel(floating[i], shop, At(kCentre, {0, 100 - 40.0f * i}, {400, 36}), "+500", 28, kTitle);
+        text->gameObject()->SetActive(false);
+        *fields[i] = text->gameObject();
+    }
+    Text* noCoins = MakeLabel("DialogGetCoin", shop, At(kCentre, {0, -150}, {500, 36}), Say(phrase::kNotEnoughCoins),
+                              26, kWarning);
+    noCoins->gameObject()->SetActive(false);
+    menu.objDialogGetCoin1 = noCoins->gameObject();
+    menu.objShop = shop;
+    AddShopButton(menu, menu.objVictoryButtons.get());
+    AddShopButton(menu, menu.objFailButtons.get());
+}
+
+void BuildBlackScreen() {
+    GameObject* obj = GameObject::Create("BlackScreenUI");
+    obj->AddComponent<Canvas>()->sortingOrder = kBlackOrder;
+    GameObject* fill = MakeFill("Black", obj);
+    auto* image = fill->AddComponent<Image>();
+    image->color = Color::black();
+    auto* group = obj->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    auto* black = obj->AddComponent<BlackScreenUI>();
+    black->canvas = group;
+    black->image = image;
+}
+
+// What the HUD's builder made, as the menu's fields for it.
+void WireHud(const Scene& scene, MenuManager& menu) {
+    GameObject* root = menu.gameObject();
+    menu.objVictoryButtons = FindIn(root, kVictoryButtonsObject);
+    menu.objFailButtons = FindIn(root, kFailButtonsObject);
+    if (GameObject* pause = menu.objButtonPause.get()) {
+        menu.objPauseButton = pause;
+        menu.buttonPause = pause->GetComponent<Button>();
+    }
+    menu.objCoinGetInGame = FindIn(root, "PointText");
+    if (const ArcherManager* archers = FindInScene<ArcherManager>(scene)) {
+        menu.MyIncreaseArrowSlider = archers->MyIncreaseArrowSlider;
+        menu.MyTiredSlider = archers->MyTiredSlider;
+    }
+}
+
+}  // namespace
+
+MenuManager* BuildLevelFlowPanels(int level) {
+    GameObject* canvas = GameObject::Create(kLevelFlowCanvas);
+    canvas->AddComponent<Canvas>()->sortingOrder = kFlowOrder;
+    const Scene& scene = *canvas->scene();
+    MenuManager& menu = *MenuOf(scene);
+    WireHud(scene, menu);
+    BuildBanner(canvas, menu, level);
+    BuildIndicators(canvas, menu);
+    BuildDodgeWidgets(canvas, menu);
+    BuildStrongerTutorial(canvas, menu);
+    BuildLifeGrayTutorial(canvas, menu);
+    BuildPausePanel(canvas, menu);
+    BuildShop(canvas, menu);
+    BuildLoadingPanel(canvas, menu);  // last: it covers every other panel
+    BuildBlackScreen();
+    return &menu;
+}
+
+}  // namespace bowhold::content

@@ -1,0 +1,46 @@
+#pragma once
+// Draws one whole frame of a runtime onto a renderer's current target: the main camera's
+// background and sprites, then the canvases. It does not present. It keeps the texture caches
+// of its renderer, so it lives as long as the renderer is used and dies before it.
+
+#include <SDL.h>
+
+#include "engine/gfx/ArtCache.h"
+#include "engine/gfx/CanvasPass.h"
+#include "engine/gfx/SpritePass.h"
+#include "engine/gfx/TextCache.h"
+
+namespace bowhold {
+class Camera;
+class Runtime;
+}  // namespace bowhold
+
+namespace bowhold::gfx {
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(SDL_Renderer* renderer);
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    void Draw(Runtime& runtime);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    ArtCache& art() { return art_; }
+    TextCache& text() { return text_; }
+    const SpritePass& sprites() const { return sprites_; }
+
+    // The runtime's main camera, as Camera::main() finds it.
+    static Camera* MainCamera(Runtime& runtime);
+
+private:
+    DrawContext MakeContext(Runtime& runtime);
+
+    SDL_Renderer* renderer_;
+    ArtCache art_;
+    TextCache text_;
+    SpritePass sprites_;
+    CanvasPass canvases_;
+};
+
+}  // namespace bowhold::gfx

@@ -1,0 +1,102 @@
+#include "engine/gfx/TextCache.h"
+
+#include <algorithm>
+
+namespace bowhold::gfx {
+
+namespace {
+
+constexpr int kMaxPixelSize = 512;
+
+std::string MakeKey(std::string_view text, const TextStyle& s) {
+    std::string key;
+    key.reserve(text.size() + 24);
+    key += std::to_string(s.pixelSize) + (s.bold ? "b" : "r") + std::to_string(s.wrapWidth) + "/" +
+           std::to_string(static_cast<int>(s.align)) + "|";
+    key += text;
+    return key;
+}
+
+int WrapAlign(TextAlign a) {
+    switch (a) {
+        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, size_t maxEntries)
+    : renderer_(renderer), maxEntries_(std::max<size_t>(maxEntries, 1)), ttfReady_(TTF_Init() == 0) {}
+
+TextCache::~TextCache() {
+    for (Entry& e : entries_) SDL_DestroyTexture(e.image.texture);
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+    if (!ttfReady_) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    const auto key = std::make_pair(pixelSize, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+    if (!font && bold) font = TTF_OpenFont(kRegularFont, pixelSize);
+    fonts_[key] = font;
+    return font;
+}
+
+bool TextCache::Measure(std::string_view utf8, int pixelSize, bool bold, int& width, int& height) {
+    width = height = 0;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return false;
+    if (utf8.empty()) {
+        height = TTF_FontHeight(font);
+        return true;
+    }
+    return TTF_SizeUTF8(font, std::string(utf8).c_str(), &width, &height) == 0;
+}
+
+int TextCache::LineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    return font ? TTF_FontLineSkip(font) : 0;
+}
+
+SDL_Surface* TextCache::RenderSurface(TTF_Font* font, const std::string& text, const TextStyle& style) {
+    const SDL_Color white{255, 255, 255, 255};
+    const bool multiline = style.wrapWidth > 0 || text.find('\n') != std::string::npos;
+    if (!multiline) return TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    TTF_SetFontWrappedAlign(font, WrapAlign(style.align));
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+}
+
+TextImage TextCache::Get(std::string_view utf8, const TextStyle& style) {
+    // Everything from a NUL on would be cut by the font library anyway.
+    utf8 = utf8.substr(0, utf8.find('\0'));
+    if (utf8.empty()) return {};
+    const std::string key = MakeKey(utf8, style);
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return it->second->image;
+    }
+    TTF_Font* font = Font(style.pixelSize, style.bold);
+    if (!font) return {};
+    SDL_Surface* surface = RenderSurface(font, std::string(utf8), style);
+    if (!surface) return {};
+    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!image.texture) return {};
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    entries_.push_front({key, image});
+    index_[key] = entries_.begin();
+    while (entries_.size() > maxEntries_) {
+        SDL_DestroyTexture(entries_.back().image.texture);
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+    return image;
+}
+
+}  // namespace bowhold::gfx

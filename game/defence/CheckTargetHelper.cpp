@@ -1,0 +1,49 @@
+#include "game/defence/CheckTargetHelper.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/physics/Physics2D.h"
+
+namespace bowhold {
+
+namespace {
+
+// Reach drawn per copy, so that a crowd of the same template does not stop in one line.
+float DrawnReach(const std::string& name, float detectDistance) {
+    const int d = static_cast<int>(detectDistance);
+    if (name == "[Enemy] M15 Archerman(Clone)") return Random::Range(detectDistance - 1.5f, detectDistance);
+    if (name == "[Enemy] M14 Sharpshooter(Clone)" || name == "[Enemy] M13 Marksmen(Clone)")
+        return static_cast<float>(Random::Range(d - 3, d + 3));
+    if (name == "[Enemy] Robot 2(Clone)" || name == "[Enemy] Robot 6(Clone)" || name == "[Enemy] Robot 7(Clone)" ||
+        name == "[Enemy] Robot 9(Clone)") {
+        const int r = Random::Range(1, 11);
+        if (r <= 3) return static_cast<float>(d - 1);
+        if (r <= 6) return static_cast<float>(d + 1);
+        return static_cast<float>(d);
+    }
+    return detectDistance;
+}
+
+}  // namespace
+
+void CheckTargetHelper::Start() { detectDistance = DrawnReach(gameObject()->name, detectDistance); }
+
+bool CheckTargetHelper::CheckTarget(int direction) {
+    dir = direction;
+    const Transform& origin = checkPoint ? *checkPoint : *transform();
+    const Vector3 p = origin.position();
+    const Vector3 up = origin.up();
+    const Vector3 ahead = dir == 1 ? Vector3{1, 0, 0} : Vector3{-1, 0, 0};
+    const Vector3 e = p + ahead * detectDistance;
+    limitUp = e + up * (width * 0.5f);
+    const int steps = numberLineCheck > 0 ? numberLineCheck : 1;
+    for (int i = 0; i <= numberLineCheck; ++i) {
+        const Vector3 end = limitUp - up * (width * static_cast<float>(i) / static_cast<float>(steps));
+        if (Physics2D::Linecast(p, end, targetLayer)) return true;
+    }
+    return false;
+}
+
+}  // namespace bowhold

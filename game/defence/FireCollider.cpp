@@ -1,0 +1,100 @@
+#include "game/defence/FireCollider.h"
+
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/GlobalValue.h"
+#include "game/defence/ArrowProjectile.h"
+#include "game/defence/EnemyPartHit.h"
+#include "game/enemies/SmartEnemyGrounded.h"
+#include "game/services/SoundManager.h"
+
+namespace bowhold {
+
+namespace {
+
+constexpr int kDamageFire = 350;
+constexpr int kDamageFireDodge = 1000;
+constexpr float kPoisonShownExtra = 300;
+constexpr Color kPoisonColor = EnemyPartHit::Bytes(0, 255, 0, 1);
+constexpr Color kFireColor = EnemyPartHit::Bytes(255, 215, 0, 1);
+constexpr int kTextSize = 24;
+constexpr float kTextOffsetScale = 0.9f;
+
+float AsFloat(int v) { return static_cast<float>(v); }
+
+}  // namespace
+
+// Read at creation: the zone may be struck in the physics step that precedes its first Start.
+void FireCollider::Awake() {
+    damageFire = PlayerPrefs::GetInt("isMinigameDodge", 0) == 1 ? kDamageFireDodge : kDamageFire;
+}
+
+Transform* FireCollider::enemyTransform() const { return enemy_ ? enemy_->transform() : nullptr; }
+
+bool FireCollider::IsPoison() const { return gameObject()->name == kPoisonName; }
+
+float FireCollider::HitDamage() const {
+    const bool upgrades = ArrowProjectile::UpgradesApply();
+    if (IsPoison()) {
+        const float d = AsFloat(damageFire) * AsFloat(multiplyToPoison);
+        return upgrades ? d * AsFloat(GlobalValue::isIncreasesPoisonElixir()) : d;
+    }
+    const float d = AsFloat(damageFire);
+    return upgrades ? d * AsFloat(GlobalValue::isIncreasesFire()) * AsFloat(GlobalValue::isIncreasesFireElixir()) : d;
+}
+
+float FireCollider::ShownNumber() const {
+    const bool upgrades = ArrowProjectile::UpgradesApply();
+    if (IsPoison()) {
+        const float n = 2 * (AsFloat(damageFire) * AsFloat(multiplyToPoison) + kPoisonShownExtra);
+        return upgrades ? n * AsFloat(GlobalValue::isIncreasesPoisonElixir()) : n;
+    }
+    const float n = 2 * AsFloat(damageFire);
+    return upgrades ? n * AsFloat(GlobalValue::isIncreasesFire()) * AsFloat(GlobalValue::isIncreasesFireElixir()) : n;
+}
+
+void FireCollider::OnTriggerEnter2D(Collider2D* other) {
+    if (!other) return;
+    GameObject& part = *other->gameObject();
+    const EnemyPartHit::Part kind = EnemyPartHit::Classify(part.name);
+    if (kind == EnemyPartHit::Part::None) return;
+    Hit(part);
+    Transform* at = enemyTransform();
+    if (kind != EnemyPartHit::Part::Body || !showTextDamage || !at) return;
+    showTextDamage = false;
+    EnemyPartHit::ShowNumber(ShownNumber(), myHealthBarOffset * kTextOffsetScale, IsPoison() ? kPoisonColor : kFireColor,
+                             at->position(), kTextSize);
+}
+
+void FireCollider::Hit(GameObject& part) {
+    SmartEnemyGrounded* enemy = EnemyPartHit::EnemyOf(part);
+    enemy_ = enemy;
+    if (!enemy) return;
+    enemy->CheckDamagePerFrame(HitDamage());
+    myHealthBarOffset = enemy->healthBarOffset;
+    isFireCollider = true;
+}
+
+void FireCollider::Update() {
+    if (isFireCollider) {
+        isFireCollider = false;
+        if (myWaitToFireCollider) StopRoutine(myWaitToFireCollider);
+        myWaitToFireCollider = StartRoutine(WaitToFireCollider());
+    }
+    if (isCanStopOnce && PlayerPrefs::GetInt("isGameEnd", 0) == 1) {
+        isCanStopOnce = false;
+        StopAllRoutines();
+        if (SoundManager* sound = SoundManager::Instance) sound->StopFire();
+    }
+}
+
+// Switching the zone back on makes it report every part still inside.
+Routine FireCollider::WaitToFireCollider() {
+    if (Collider2D* zone = fireCollider.get()) zone->SetEnabled(false);
+    co_await WaitSeconds(kPauseSeconds);
+    if (Collider2D* zone = fireCollider.get()) zone->SetEnabled(true);
+    showTextDamage = true;
+}
+
+}  // namespace bowhold

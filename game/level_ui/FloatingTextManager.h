@@ -1,0 +1,36 @@
+#pragma once
+// Damage numbers and short texts floating over the battlefield. Each text is a pooled copy of the
+// FloatingText template, placed under FloatTextParent on a screen canvas over the world point it
+// belongs to; the copy hides itself when its rise and fade are over.
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace bowhold {
+
+class Camera;
+class Canvas;
+struct Prefab;
+
+class FloatingTextManager : public Behaviour {
+public:
+    static FloatingTextManager* Instance;
+
+    const Prefab* FloatingText = nullptr;  // the template of one text; preloaded by the pool
+    Ref<Camera> myCamera;                  // the camera the texts follow, refreshed on every use
+    Ref<Canvas> myCanvas;
+    Ref<GameObject> FloatTextParent;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // fontSize -1 keeps the template's default. Nothing shows without a template or a pooled copy.
+    virtual void ShowText(const std::string& message, Vector2 localOffset, Color textColor, Vector2 ownerPosition,
+                          int fontSize);
+};
+
+}  // namespace bowhold

@@ -1,0 +1,41 @@
+#pragma once
+// The in-play HUD: the fortress's health bar and numbers, the wave-progress bar, the level title
+// and the coins earned. Display only: it reads other behaviours and changes nothing but its widgets.
+// The bars ease towards the last reported values in game time, so they stand still while paused.
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace bowhold {
+
+class Image;
+class Slider;
+class Text;
+
+class UI_UI : public Behaviour {
+public:
+    Ref<Slider> healthSlider;
+    Ref<Text> health;  // numbers under the health bar
+    Ref<Slider> enemyWavePercentSlider;
+    float healthValue = 1;     // target of the health bar, 0 to 1
+    float enemyWaveValue = 0;  // target of the wave bar, 0 to 1
+    float lerpSpeed = 1;
+    Ref<Text> pointTxt;   // coins earned in the run
+    Ref<Text> levelName;
+    Ref<Image> imageFillLife;
+    SpritePtr spriteFillLife;
+
+    void Start() override;
+    void Update() override;
+
+    void UpdateHealthbar(float currentHealth, float maxHealth);
+    void UpdateEnemyWavePercent(float currentSpawn, float maxValue);
+
+    // A health value as the bar's label writes it: no decimals for whole numbers.
+    static std::string FormatHealth(float value);
+};
+
+}  // namespace bowhold

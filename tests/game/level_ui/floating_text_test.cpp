@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/SpawnSystemHelper.h"
+#include "game/level_ui/FloatingText.h"
+#include "game/level_ui/FloatingTextManager.h"
+#include "tests/support/RuntimeFixture.h"
+
+using namespace bowhold;
+
+namespace {
+
+constexpr int kPoolSize = 3;
+
+class FloatingTextTest : public test::RuntimeFixture {
+protected:
+    FloatingTextTest() {
+        rt->RegisterScene("1", [this](Scene&) { Build(); });
+        rt->LoadSceneNow("1");
+        Frames(1);  // the pool preloads its copies
+    }
+
+    void Build() {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform().SetPosition({0, 0, -10});
+        camera = cam->AddComponent<Camera>();  // 5 units of half height: 72 pixels a unit
+        auto* pool = GameObject::Create("Pool")->AddComponent<SpawnSystemHelper>();
+        pool->objectsToPreload = {&textTemplate};
+        pool->objectsToPreloadTimes = {kPoolSize};
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* parent = GameObject::Create("FloatTextParent", canvas);
+        RectTransform::Of(*parent)->Stretch();
+        manager = GameObject::Create("FloatingTextManager")->AddComponent<FloatingTextManager>();
+        manager->FloatingText = &textTemplate;
+        manager->myCanvas = canvas->GetComponent<Canvas>();
+        manager->FloatTextParent = parent;
+    }
+
+    static GameObject* BuildText() {
+        GameObject* g = GameObject::Create("FloatingText");
+        RectTransform::Of(*g)->sizeDelta = {100, 30};
+        auto* text = g->AddComponent<FloatingText>();
+        text->floatingText = g->AddComponent<Text>();
+        return g;
+    }
+
+    // The copy ShowText used last: the shown one placed most recently under the parent.
+    FloatingText* Last() const {
+        FloatingText* last = nullptr;
+        for (GameObject* o : rt->AllObjects()) {
+            auto* t = o->GetComponent<FloatingText>();
+            if (!t || !o->activeInHierarchy() || o->parentObject() != manager->FloatTextParent.get()) continue;
+            if (!last || t->age() <= last->age()) last = t;
+        }
+        return last;
+    }
+    static Vector2 ScreenCentre(const FloatingText* t) {
+        return t->gameObject()->GetComponent<RectTransform>()->GetScreenRect().center();
+    }
+    int Copies(bool shownOnly = false) const {
+        int n = 0;
+        for (GameObject* o : rt->activeScene().Objects())
+            n += o->name == "FloatingText(Clone)" && (!shownOnly || o->activeInHierarchy());
+        return n;
+    }
+
+    Prefab textTemplate{"FloatingText", &FloatingTextTest::BuildText};
+    Camera* camera = nullptr;
+    FloatingTextManager* manager = nullptr;
+};
+
+TEST_F(FloatingTextTest, ShowsAPooledCopyOverTheWorldPoint) {
+    manager->ShowText("-42", {0.5f, 1}, Color::red(), {1.5f, 0}, 24);
+    FloatingText* t = Last();
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->gameObject()->activeInHierarchy());
+    const Text* label = t->floatingText.get();
+    EXPECT_EQ(label->text, "-42");
+    EXPECT_EQ(label->color, Color::red());
+    EXPECT_EQ(label->fontSize, 24);
+    EXPECT_EQ(t->currentPos, Vector2(2, 1));
+    EXPECT_NEAR(ScreenCentre(t).x, 640 + 2 * 72, 0.01);
+    EXPECT_NEAR(ScreenCentre(t).y, 360 + 72, 0.01);
+
+    manager->ShowText("miss", {}, Color::white(), {}, -1);
+    EXPECT_EQ(Last()->floatingText->fontSize, 18);
+    EXPECT_EQ(Copies(), kPoolSize);
+}
+
+TEST_F(FloatingTextTest, StaysOverItsPointWhileTheCameraMovesAndRises) {
+    manager->ShowText("7", {}, Color::white(), {0, 0}, -1);
+    FloatingText* t = Last();
+    camera->transform()->SetPosition({1, 0, -10});
+    Frames(1);
+    EXPECT_NEAR(ScreenCentre(t).x, 640 - 72, 0.01);
+    EXPECT_NEAR(ScreenCentre(t).y, 360 + t->riseSpeed * t->age(), 0.01);
+    EXPECT_GT(t->age(), 0);
+}
+
+TEST_F(FloatingTextTest, FadesThenHidesAndTheCopyIsReused) {
+    manager->ShowText("7", {}, Color::white(), {}, -1);
+    FloatingText* t = Last();
+    Advance(t->lifeTime - t->fadeTime - 0.05);
+    EXPECT_FLOAT_EQ(t->floatingText->color.a, 1);
+    Advance(t->fadeTime / 2);
+    EXPECT_GT(t->floatingText->color.a, 0.2f);
+    EXPECT_LT(t->floatingText->color.a, 0.8f);
+    Advance(0.1 + t->fadeTime / 2);
+    EXPECT_FALSE(t->gameObject()->activeInHierarchy());
+
+    for (int i = 0; i < kPoolSize; ++i) manager->ShowText("again", {}, Color::white(), {}, -1);
+    EXPECT_TRUE(t->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(t->floatingText->color.a, 1);
+    EXPECT_EQ(Copies(), kPoolSize);
+}
+
+TEST_F(FloatingTextTest, NothingShowsWithoutATemplateOrAPooledCopy) {
+    const Prefab unpooled{"Unpooled", &FloatingTextTest::BuildText};
+    for (const Prefab* p : {static_cast<const Prefab*>(nullptr), &unpooled}) {
+        manager->FloatingText = p;
+        manager->ShowText("x", {}, Color::white(), {}, -1);
+    }
+    EXPECT_EQ(Copies(true), 0);
+}
+
+}  // namespace
