@@ -101,6 +101,38 @@ private:
     const PhysicsQueries& q_;
 };
 
+// b2World::RayCast with the layer test before the shape test: a mover's short rays through a crowd
+// would otherwise test every enemy part they pass.
+class FilteredRay {
+public:
+    FilteredRay(const b2BroadPhase& bp, const PhysicsQueries& q, b2RayCastCallback& cb) : bp_(bp), q_(q), cb_(cb) {}
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(bp_.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        if (!q_.Accepts(fixture)) return input.maxFraction;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        return cb_.ReportFixture(fixture, point, output.normal, fraction);
+    }
+
+private:
+    const b2BroadPhase& bp_;
+    const PhysicsQueries& q_;
+    b2RayCastCallback& cb_;
+};
+
+void RayCastFiltered(const b2World& world, const PhysicsQueries& q, b2RayCastCallback& cb, b2Vec2 p1, b2Vec2 p2) {
+    const b2BroadPhase& bp = world.GetContactManager().m_broadPhase;
+    FilteredRay wrapper(bp, q, cb);
+    b2RayCastInput input;
+    input.maxFraction = 1.0f;
+    input.p1 = p1;
+    input.p2 = p2;
+    bp.RayCast(&wrapper, input);
+}
+
 b2AABB Box(Vector2 lo, Vector2 hi) {
     b2AABB box;
     box.lowerBound = B2(lo);
@@ -126,7 +158,7 @@ std::vector<RaycastHit2D> PhysicsQueries::Ray(Vector2 origin, Vector2 direction,
     Cast c;
     if (!MakeCast(origin, direction, distance, c)) return {};
     RayCollector rc(*this, c, all);
-    world_.RayCast(&rc, B2(c.origin), B2(c.origin + c.dir * c.length));
+    RayCastFiltered(world_, *this, rc, B2(c.origin), B2(c.origin + c.dir * c.length));
     if (!all) return rc.nearest ? std::vector<RaycastHit2D>{rc.nearest} : std::vector<RaycastHit2D>{};
     Finish(rc.hits, true);
     return std::move(rc.hits);
@@ -136,7 +168,7 @@ RaycastHit2D PhysicsQueries::RayNearest(Vector2 origin, Vector2 direction, float
     Cast c;
     if (!MakeCast(origin, direction, distance, c)) return {};
     RayCollector rc(*this, c, false);
-    world_.RayCast(&rc, B2(c.origin), B2(c.origin + c.dir * c.length));
+    RayCastFiltered(world_, *this, rc, B2(c.origin), B2(c.origin + c.dir * c.length));
     return rc.nearest;
 }
 
