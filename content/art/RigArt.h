@@ -12,7 +12,7 @@
 namespace bowhold::content::art {
 
 // Sprite sizes of the rig's bones, world units at scale 1, and where the rig pins them.
-inline constexpr Vector2 kPelvisSize{0.5f, 0.3f};  // "bone_001": bottom edge 0.25 below the hip
+inline constexpr Vector2 kPelvisSize{0.5f, 0.4f};  // "bone_001": bottom edge 0.25 below the hip
 inline constexpr Vector2 kLegSize{0.18f, 0.75f};   // pivot top centre, 0.2 below the hip
 inline constexpr Vector2 kBodySize{0.6f, 0.75f};   // pivot bottom centre, 0.1 above the hip
 inline constexpr Vector2 kHeadSize{0.5f, 0.5f};    // pivot centre

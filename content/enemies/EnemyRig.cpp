@@ -37,7 +37,7 @@ struct BoneLayout {
 constexpr std::array<BoneLayout, 8> kBones = {{
     {"hip", "", {0, kRigHipHeight}, {0, 0}, {0.5f, 0.5f}, 0, Part::None, BODYPART::NONE, {}, {}},
     // Reaches down to the feet: archers aim at an enemy's feet.
-    {"bone_001", "hip", {0, -0.1f}, {0.5f, 0.3f}, {0.5f, 0.5f}, 2, Part::Box, BODYPART::BODY, {0.5f, 0.95f}, {0, -0.3f}},
+    {"bone_001", "hip", {0, -0.1f}, {0.5f, 0.4f}, {0.5f, 0.375f}, 2, Part::Box, BODYPART::BODY, {0.5f, 0.95f}, {0, -0.3f}},
     {"leg_left", "hip", {-0.13f, -0.2f}, {0.18f, 0.75f}, {0.5f, 1}, 1, Part::None, BODYPART::NONE, {}, {}},
     {"leg_right", "hip", {0.13f, -0.2f}, {0.18f, 0.75f}, {0.5f, 1}, 1, Part::None, BODYPART::NONE, {}, {}},
     {"body", "hip", {0, 0.1f}, {0.6f, 0.75f}, {0.5f, 0}, 3, Part::Box, BODYPART::BODY, {0.56f, 0.7f}, {0, 0.35f}},
