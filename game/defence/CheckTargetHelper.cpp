@@ -1,5 +1,7 @@
 #include "game/defence/CheckTargetHelper.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/GameObject.h"
@@ -39,6 +41,12 @@ bool CheckTargetHelper::CheckTarget(int direction) {
     const Vector3 e = p + ahead * detectDistance;
     limitUp = e + up * (width * 0.5f);
     const int steps = numberLineCheck > 0 ? numberLineCheck : 1;
+    // Nothing of the target's layers anywhere near the band: no line can hit (the common case, cheap).
+    const Vector3 lo = limitUp - up * width;
+    const Vector2 centre = (Vector2(p) + Vector2(limitUp) + Vector2(lo)) / 3.0f;
+    const float radius = std::max({Vector2::Distance(centre, p), Vector2::Distance(centre, limitUp),
+                                   Vector2::Distance(centre, lo)}) + 0.01f;
+    if (!Physics2D::OverlapCircle(centre, radius, targetLayer)) return false;
     for (int i = 0; i <= numberLineCheck; ++i) {
         const Vector3 end = limitUp - up * (width * static_cast<float>(i) / static_cast<float>(steps));
         if (Physics2D::Linecast(p, end, targetLayer)) return true;
