@@ -171,6 +171,7 @@ void Runtime::RegisterBehaviour(Behaviour* b) {
 }
 
 void Runtime::ComponentAttached(GameObject& obj, Component& c) {
+    HierarchyChanged();
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     RegisterBehaviour(b);
@@ -254,6 +255,7 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
         obj->transform().parent_ = &parent->transform();
         parent->transform().children_.push_back(&obj->transform());
         obj->RefreshActive(false);
+        HierarchyChanged();
     }
     if (scene->loaded_) {
         if (deferDepth_ > 0) pendingLive_.push_back(obj);
@@ -338,6 +340,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
     }
     obj.RemoveComponent(c);
+    HierarchyChanged();
 }
 
 void Runtime::DestroyNow(GameObject* obj) {
@@ -364,6 +367,7 @@ void Runtime::DestroyNow(GameObject* obj) {
     behavioursDirty_ = true;
     if (Transform* p = obj->transform().parent()) p->RemoveChild(&obj->transform());
     obj->transform().parent_ = nullptr;
+    HierarchyChanged();
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->scene()->Take(*it).reset();
 }
 

@@ -156,6 +156,10 @@ public:
     void ActiveChanged(GameObject& obj, bool nowActive);
     void EnabledChanged(Behaviour& b);
     bool deferring() const { return deferDepth_ > 0; }
+    // Changes whenever a parent or a component is added or removed anywhere (caches of searches up
+    // and down the hierarchy compare it).
+    uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
+    void HierarchyChanged() { ++hierarchyEpoch_; }
 
 private:
     struct DelayedDestroy { Ref<GameObject> obj; double due; };
@@ -209,6 +213,7 @@ private:
     int deferDepth_ = 0;
     double fixedAccumulator_ = 0;
     bool behavioursDirty_ = false;
+    uint64_t hierarchyEpoch_ = 0;
 };
 
 }  // namespace bowhold

@@ -31,7 +31,14 @@ Bounds Collider2D::bounds() const {
     return ShapeBuilder::WorldBounds(shape, WorldPose(*transform()));
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    const uint64_t epoch = runtime().hierarchyEpoch();
+    if (rigidbodyEpoch_ != epoch) {
+        rigidbodyCache_ = GetComponentInParent<Rigidbody2D>();
+        rigidbodyEpoch_ = epoch;
+    }
+    return rigidbodyCache_.get();
+}
 
 bool Collider2D::inSimulation() const { return slot_ && !slot_->fixtures.empty(); }
 

@@ -43,6 +43,9 @@ public:
     void OnDisable() final;
 
 private:
+    // The nearest Rigidbody2D up the parents, found again only when the hierarchy has changed.
+    mutable Ref<Rigidbody2D> rigidbodyCache_;
+    mutable uint64_t rigidbodyEpoch_ = ~0ull;
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
     ColliderSlot* slot_ = nullptr;  // owned by the world while registered
