@@ -396,7 +396,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file, std::ostream& l
 }
 
 fs::path PrefStore::DefaultDataDir() {
-    // The XDG spec says a relative XDG_DATA_HOME is invalid and must be ignored.
+    // The XDG base directory rules make a relative XDG_DATA_HOME invalid: it must be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/')
         return fs::path(xdg) / "bowhold";
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0')
