@@ -29,5 +29,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBOWHOLD_SANITIZE="$sanitize" >/dev/null
+# The sanitised test build is unoptimised: on a small machine it builds in about half the time and
+# the tests run nearly as fast under the sanitisers.
+build_type=RelWithDebInfo
+[ "$sanitize" = ON ] && build_type=Debug
+cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DBOWHOLD_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build_dir" -j "$jobs"
