@@ -39,10 +39,16 @@ void SpawnSystemHelper::UnloadObjects(const Prefab* sourceObj) {
 
 bool SpawnSystemHelper::AllObjectsLoaded() { return instance && instance->allObjectsLoaded; }
 
+SpawnSystemHelper::Ring* SpawnSystemHelper::Find(const Prefab& source) {
+    const auto index = static_cast<size_t>(source.id);
+    if (source.id < 0 || index >= rings_.size() || !rings_[index].pooled) return nullptr;
+    return &rings_[index];
+}
+
 GameObject* SpawnSystemHelper::Next(const Prefab& source, bool activate) {
-    auto it = rings_.find(source.id);
-    if (it == rings_.end() || it->second.copies.empty()) return nullptr;
-    Ring& ring = it->second;
+    Ring* found = Find(source);
+    if (!found || found->copies.empty()) return nullptr;
+    Ring& ring = *found;
     const size_t c = ring.cursor;
     ring.cursor = c + 1 >= ring.copies.size() ? 0 : c + 1;
     GameObject* copy = ring.copies[c].get();
@@ -51,7 +57,11 @@ GameObject* SpawnSystemHelper::Next(const Prefab& source, bool activate) {
 }
 
 void SpawnSystemHelper::Preload(const Prefab& source, int poolSize) {
-    Ring& ring = rings_[source.id];
+    if (source.id < 0) return;
+    const auto index = static_cast<size_t>(source.id);
+    if (index >= rings_.size()) rings_.resize(index + 1);
+    Ring& ring = rings_[index];
+    ring.pooled = true;
     for (int i = 0; i < poolSize; ++i) {
         GameObject* copy = Instantiate(source);  // keeps the template's own rotation
         copy->transform().SetPosition(kParkingPosition);
@@ -61,14 +71,14 @@ void SpawnSystemHelper::Preload(const Prefab& source, int poolSize) {
 }
 
 void SpawnSystemHelper::Unload(const Prefab& source) {
-    auto it = rings_.find(source.id);
-    if (it == rings_.end()) return;
-    std::vector<Ref<GameObject>>& copies = it->second.copies;
+    Ring* ring = Find(source);
+    if (!ring) return;
+    std::vector<Ref<GameObject>>& copies = ring->copies;
     while (!copies.empty()) {
         Destroy(copies.back().get());
         copies.pop_back();
     }
-    rings_.erase(it);
+    *ring = Ring{};
 }
 
 }  // namespace bowhold

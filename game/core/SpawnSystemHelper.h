@@ -5,7 +5,6 @@
 // hide them when done, never destroy them.
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -40,13 +39,16 @@ private:
     struct Ring {
         std::vector<Ref<GameObject>> copies;  // creation order
         size_t cursor = 0;                    // the copy the next request returns
+        bool pooled = false;                  // the template was preloaded (perhaps with no copies)
     };
 
     GameObject* Next(const Prefab& source, bool activate);
     void Preload(const Prefab& source, int poolSize);
     void Unload(const Prefab& source);
 
-    std::unordered_map<int, Ring> rings_;  // by Prefab::id
+    Ring* Find(const Prefab& source);
+    // Indexed by Prefab::id: ids are small and dense, and a hand-out then costs no hashing.
+    std::vector<Ring> rings_;
 };
 
 }  // namespace bowhold
