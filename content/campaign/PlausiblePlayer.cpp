@@ -37,7 +37,7 @@ bool Shown(GameObject* obj) { return obj && obj->activeInHierarchy(); }
 
 float Share(float left, float whole) { return whole > 0 ? std::clamp(left / whole, 0.0f, 1.0f) : 0.0f; }
 
-// "2 enemies left: [Enemy] Flying One Eye(Clone) at (3.1, 4.0), ...", to tell a stuck level from a slow one.
+// "40 of 40 spawned, 2 left: [Enemy] Robot 8(Clone) at (-3.1, 0.0), ...": a stuck level from a slow one.
 std::string EnemiesLeft(const Runtime& runtime) {
     const auto* spawner = runtime.FindObjectOfType<LevelEnemyManager>();
     if (!spawner) return "no spawner";
