@@ -9,7 +9,10 @@
 #include "app/WorldReport.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Screenshot.h"
+#include "content/Content.h"
 #include "game/core/GlobalValue.h"
+#include "game/core/LevelEnemyManager.h"
+#include "game/enemies/Enemy.h"
 
 namespace bowhold::app {
 namespace {
@@ -17,6 +20,9 @@ namespace {
 constexpr double kMaxSeconds = 86400;  // one call never runs more than a day of frames
 constexpr int64_t kMaxFrames = static_cast<int64_t>(kMaxSeconds) * 60;
 constexpr int kSwipeMoves = 6;
+constexpr int kMaxSpawn = 1000;
+constexpr float kSpawnSpacing = 0.4f;  // a crowd in a line behind the spawn point
+constexpr float kSpawnHeight = 2;
 
 // Quoted and escaped, so a name with a newline or a quote still gives one line.
 std::string Quote(std::string_view text) {
@@ -54,6 +60,7 @@ const std::vector<Console::Command>& Console::Commands() {
         {"tap", 2, 2, "tap X Y", &Console::Tap},
         {"swipe", 4, 4, "swipe X1 Y1 X2 Y2", &Console::Swipe},
         {"key", 1, 1, "key NAME", &Console::Key},
+        {"spawn", 2, 3, "spawn PREFAB COUNT [HEALTH]", &Console::Spawn},
         {"send", 2, 3, "send OBJECT OPERATION [ARG]", &Console::Send},
         {"state", 0, 0, "state", &Console::State},
         {"objects", 0, 1, "objects [PREFIX]", &Console::Objects},
@@ -282,6 +289,29 @@ bool Console::Send(const Args& args) {
     }
     if (args.size() < 3) return Fail("send", "operation " + Quote(args[1]) + " needs an argument");
     return Fail("send", "operation " + Quote(args[1]) + " cannot take " + Quote(args[2]));
+}
+
+// Enemies beyond the level's waves, for crowds in level design and frame-time runs; the run does
+// not end while they live.
+bool Console::Spawn(const Args& args) {
+    const Prefab* prefab = content::FindPrefab(args[0]);
+    if (!prefab) return Fail("spawn", "no prefab named " + Quote(args[0]));
+    const std::optional<int32_t> count = ParseInt32(args[1]);
+    if (!count || *count < 1 || *count > kMaxSpawn)
+        return Fail("spawn", "COUNT must be 1.." + std::to_string(kMaxSpawn));
+    const std::optional<int32_t> health = args.size() > 2 ? ParseInt32(args[2]) : std::optional<int32_t>(0);
+    if (!health || *health < 0) return Fail("spawn", "HEALTH must be a whole number >= 0");
+    LevelEnemyManager* manager = LevelEnemyManager::Instance;
+    if (!manager) return Fail("spawn", "no level is running");
+    for (int i = 0; i < *count; ++i) {
+        const Vector2 at = manager->spawnPosition + Vector2{kSpawnSpacing * static_cast<float>(i), kSpawnHeight};
+        Ref<GameObject> copy = Instantiate(*prefab, Vector3{at.x, at.y, 0});
+        copy->transform().SetParent(manager->transform());
+        if (*health > 0)
+            if (auto* enemy = copy->GetComponent<Enemy>()) enemy->health = enemy->currentHealth = *health;
+        manager->listEnemySpawned.push_back(copy);
+    }
+    return true;
 }
 
 bool Console::State(const Args&) {

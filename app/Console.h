@@ -48,6 +48,7 @@ private:
     bool Tap(const Args& args);
     bool Swipe(const Args& args);
     bool Key(const Args& args);
+    bool Spawn(const Args& args);
     bool Send(const Args& args);
     bool State(const Args& args);
     bool Objects(const Args& args);

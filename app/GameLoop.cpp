@@ -11,9 +11,9 @@
 
 namespace bowhold::app {
 
-double FrameStats::Percentile(double p) const {
-    if (seconds_.empty()) return 0;
-    std::vector<float> sorted = seconds_;
+double FrameStats::Percentile(const std::vector<float>& values, double p) {
+    if (values.empty()) return 0;
+    std::vector<float> sorted = values;
     const size_t k = static_cast<size_t>(std::lround(std::clamp(p, 0.0, 1.0) * static_cast<double>(sorted.size() - 1)));
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(k), sorted.end());
     return sorted[k];
@@ -21,7 +21,8 @@ double FrameStats::Percentile(double p) const {
 
 bool FrameStats::Write(const std::filesystem::path& file, std::string& error) const {
     std::ofstream out(file);
-    out << "frames " << count() << "\nmedian_ms " << Percentile(0.5) * 1000 << "\np99_ms " << Percentile(0.99) * 1000 << '\n';
+    out << "frames " << count() << "\nmedian_ms " << Percentile(0.5) * 1000 << "\np99_ms " << Percentile(0.99) * 1000 << "\nwork_median_ms "
+        << WorkPercentile(0.5) * 1000 << "\nwork_p99_ms " << WorkPercentile(0.99) * 1000 << '\n';
     out.close();
     if (!out) error = "cannot write " + file.string();
     return static_cast<bool>(out);
@@ -48,7 +49,7 @@ void GameLoop::Run() {
         const double delta = start - last;
         last = start;
         Step(delta);
-        stats_.Add(delta);
+        stats_.Add(delta, Now() - start);
         Pace(start);
     }
 }

@@ -15,18 +15,26 @@ namespace bowhold::app {
 
 class Window;
 
-// Real frame times, for --frame-stats.
+// Real frame times, for --frame-stats: the time from frame to frame, and the part of it the game
+// worked (events, simulation, drawing, present) rather than waited for the display.
 class FrameStats {
 public:
-    void Add(double seconds) { seconds_.push_back(static_cast<float>(seconds)); }
+    void Add(double seconds, double workSeconds = 0) {
+        seconds_.push_back(static_cast<float>(seconds));
+        work_.push_back(static_cast<float>(workSeconds));
+    }
     size_t count() const { return seconds_.size(); }
     // The p-th fraction (0..1) of the sorted frame times, in seconds; 0 when there are none.
-    double Percentile(double p) const;
-    // "frames N", "median_ms X", "p99_ms Y", one a line. False (and `error`) when it cannot be written.
+    double Percentile(double p) const { return Percentile(seconds_, p); }
+    double WorkPercentile(double p) const { return Percentile(work_, p); }
+    // "frames N", "median_ms X", "p99_ms Y", "work_median_ms", "work_p99_ms", one a line.
+    // False (and `error`) when it cannot be written.
     bool Write(const std::filesystem::path& file, std::string& error) const;
 
 private:
+    static double Percentile(const std::vector<float>& values, double p);
     std::vector<float> seconds_;
+    std::vector<float> work_;
 };
 
 class GameLoop {

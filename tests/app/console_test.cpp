@@ -66,6 +66,10 @@ const BadLine kBadLines[] = {
     {"send Foo Bar", R"(send: no shown object named "Foo")"},
     {"send GameManager Fly", R"(send: "GameManager" has no operation "Fly")"},
     {"send \"Game Manager", "send: unterminated quote"},
+    {"spawn Nobody 1", R"(spawn: no prefab named "Nobody")"},
+    {"spawn \"[Enemy] Robot 2\" 0", "spawn: COUNT must be 1..1000"},
+    {"spawn \"[Enemy] Robot 2\" 1001", "spawn: COUNT must be 1..1000"},
+    {"spawn \"[Enemy] Robot 2\" 2 -5", "spawn: HEALTH must be a whole number >= 0"},
     {"state now", nullptr},
     {"screenshot /nonexistent/dir/shot.png", nullptr},
 };
@@ -169,6 +173,20 @@ TEST_F(ConsoleTest, ObjectsListsShownObjectsByPrefix) {
     EXPECT_EQ(Json("objects GameManager"), json::parse(R"([{"name":"GameManager","x":0.0,"y":0.0}])"));
     EXPECT_GE(Json("objects").size(), 6u);
     EXPECT_EQ(Json("objects Nobody"), json::array());
+}
+
+TEST_F(ConsoleTest, SpawnAddsACrowdThatKeepsTheRunOpen) {
+    EXPECT_EQ(Run(R"(spawn "[Enemy] M6 Peasant" 3)", false), "");
+    EXPECT_EQ(err.str(), "spawn: no level is running\n");
+    Run("level 1");
+    Run("advance 0.5");
+    Run(R"(spawn "[Enemy] M6 Peasant" 3 50000)");
+    Run("advance 1");
+    json peasants = Json(R"(objects "[Enemy] M6")");
+    ASSERT_EQ(peasants.size(), 3u);
+    EXPECT_LT(peasants[0]["x"].get<double>(), peasants[1]["x"].get<double>());
+    // Counted with the level's own, so the run cannot end in victory while they live.
+    EXPECT_EQ(Json("state")["enemiesAlive"], 3);
 }
 
 TEST_F(ConsoleTest, SendReachesAnObjectNamedWithSpacesAndChecksTheArgument) {
