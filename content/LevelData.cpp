@@ -14,6 +14,8 @@
 #include <set>
 #include <variant>
 
+#include "content/JsonFields.h"
+
 #ifndef BOWHOLD_SOURCE_DATA_DIR
 #define BOWHOLD_SOURCE_DATA_DIR "content/data"
 #endif
@@ -24,10 +26,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// Quoted and escaped, so a name holding a newline still gives a one-line message.
-std::string Quote(std::string_view text) {
-    return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
-}
+std::string Quote(std::string_view text) { return QuoteJson(text); }
 
 // Names the entry being read in every message.
 struct Where {
@@ -51,54 +50,10 @@ std::string LevelPlace(const json& level, size_t index) {
     return "level entry " + std::to_string(index + 1);
 }
 
-// --- duplicate fields -------------------------------------------------------------------------
-// The parser keeps only the last of repeated keys; a repeated field is a typo that would silently
-// drop a value, so the first one is reported with the entry it sits in.
-
-using PathStep = std::variant<std::string, size_t>;
-
-struct Frame {
-    bool isArray = false;
-    size_t index = 0;
-    std::string key;
-    std::set<std::string> seen;
-};
-
-struct DuplicateFinder {
-    std::vector<Frame> stack;
-    std::vector<PathStep> foundAt;
-    std::string foundKey;
-
-    bool OnEvent(json::parse_event_t event, const json& parsed) {
-        using E = json::parse_event_t;
-        if (event == E::object_start || event == E::array_start) {
-            stack.push_back({event == E::array_start, 0, {}, {}});
-        } else if (event == E::object_end || event == E::array_end) {
-            stack.pop_back();
-            NextElement();
-        } else if (event == E::key) {
-            Frame& top = stack.back();
-            top.key = parsed.get<std::string>();
-            if (!top.seen.insert(top.key).second && foundKey.empty()) Record(top.key);
-        } else {
-            NextElement();
-        }
-        return true;
-    }
-    void NextElement() {
-        if (!stack.empty() && stack.back().isArray) ++stack.back().index;
-    }
-    void Record(const std::string& key) {
-        foundKey = key;
-        for (size_t i = 0; i + 1 < stack.size(); ++i) {
-            if (stack[i].isArray) foundAt.emplace_back(stack[i].index);
-            else foundAt.emplace_back(stack[i].key);
-        }
-    }
-};
+// --- parsing ----------------------------------------------------------------------------------
 
 // Follows levels / i / waves / w / enemySpawns / e as far as the path goes.
-std::string DescribePath(const json& root, const std::vector<PathStep>& path) {
+std::string DescribePath(const json& root, const JsonPath& path) {
     static const char* const kSteps[] = {"levels", "waves", "enemySpawns"};
     std::string place;
     const json* node = &root;
@@ -112,35 +67,13 @@ std::string DescribePath(const json& root, const std::vector<PathStep>& path) {
         if (depth == 0) place = LevelPlace(*node, *index);
         else place += (depth == 1 ? ", wave " : ", entry ") + std::to_string(*index + 1);
     }
-    return place;
+    return place.empty() ? place : place + ": ";
 }
 
-// Drops the library's "[json.exception.x.y] " prefix.
-std::string LibraryMessage(const json::exception& error) {
-    std::string text = error.what();
-    size_t end = text.find("] ");
-    return end == std::string::npos ? text : text.substr(end + 2);
-}
+[[noreturn]] void ThrowLevelDataError(const std::string& line) { throw LevelDataError(line); }
 
 json ParseJson(std::string_view text, std::string_view fileName) {
-    DuplicateFinder finder;
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end(),
-                           [&finder](int, json::parse_event_t event, json& parsed) {
-                               return finder.OnEvent(event, parsed);
-                           });
-    } catch (const json::parse_error& error) {
-        std::string detail = LibraryMessage(error);
-        const std::string_view lead = "parse error at ";
-        if (detail.rfind(lead, 0) == 0) detail.erase(0, lead.size());
-        Where{fileName, {}}.Fail("invalid JSON at byte " + std::to_string(error.byte) + ", " + detail);
-    } catch (const json::exception& error) {
-        Where{fileName, {}}.Fail("invalid JSON: " + LibraryMessage(error));
-    }
-    if (!finder.foundKey.empty())
-        Where{fileName, DescribePath(root, finder.foundAt)}.Fail("duplicate field " + Quote(finder.foundKey));
-    return root;
+    return ParseDataJson(text, fileName, ThrowLevelDataError, DescribePath);
 }
 
 // --- field readers ----------------------------------------------------------------------------

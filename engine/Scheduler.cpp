@@ -168,30 +168,20 @@ void Scheduler::Compact() {
 }
 
 void Scheduler::ResumeDue() {
-    iterating_ = true;
-    const size_t n = tasks_.size();
-    try {
-        for (size_t i = 0; i < n; ++i) {
-            RoutineTask* t = tasks_[i].get();
-            if (t && IsDue(*t, false)) Resume(*t);
-        }
-    } catch (...) {
-        iterating_ = false;
-        Compact();
-        throw;
-    }
-    iterating_ = false;
-    Compact();
+    ResumeWaiting(false);
     FireTimers();
 }
 
-void Scheduler::ResumeEndOfFrame() {
+void Scheduler::ResumeEndOfFrame() { ResumeWaiting(true); }
+
+// Only the routines there at the start: one started now waits for the next pass.
+void Scheduler::ResumeWaiting(bool endOfFrame) {
     iterating_ = true;
     const size_t n = tasks_.size();
     try {
         for (size_t i = 0; i < n; ++i) {
             RoutineTask* t = tasks_[i].get();
-            if (t && IsDue(*t, true)) Resume(*t);
+            if (t && IsDue(*t, endOfFrame)) Resume(*t);
         }
     } catch (...) {
         iterating_ = false;

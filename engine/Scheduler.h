@@ -81,6 +81,7 @@ private:
     void Resume(RoutineTask& task);
     void Kill(size_t index);
     void Compact();
+    void ResumeWaiting(bool endOfFrame);
     void FireTimers();
 
     const TimeState& time_;

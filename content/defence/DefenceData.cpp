@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/enemies/JsonFields.h"
+#include "content/JsonFields.h"
 
 namespace bowhold::content {
 namespace {

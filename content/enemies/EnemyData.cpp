@@ -8,7 +8,7 @@
 
 #include "content/LevelData.h"
 #include "content/enemies/EnemySounds.h"
-#include "content/enemies/JsonFields.h"
+#include "content/JsonFields.h"
 
 namespace bowhold::content {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/Math.h"
@@ -19,9 +20,16 @@ using nlohmann::json;
 // Quoted and escaped, so a name holding a newline still gives a one-line message.
 std::string QuoteJson(std::string_view text);
 
+// Where a value sits: keys and array indices from the root.
+using JsonPath = std::vector<std::variant<std::string, size_t>>;
+// Names the entry at `path` for a message, ending in ": "; "" when it cannot.
+using DescribeJsonPlace = std::string (*)(const json& root, const JsonPath& path);
+
 // Parses `text`, rejecting invalid JSON and repeated fields (the parser would silently keep only
-// the last). Failures go through `fail`, which must throw.
-json ParseDataJson(std::string_view text, std::string_view fileName, void (*fail)(const std::string& line));
+// the last). Failures go through `fail`, which must throw. `describe` names the entry holding a
+// repeated field; by default a list entry by its "name".
+json ParseDataJson(std::string_view text, std::string_view fileName, void (*fail)(const std::string& line),
+                   DescribeJsonPlace describe = nullptr);
 
 class JsonFields {
 public:

@@ -1,4 +1,4 @@
-#include "content/enemies/JsonFields.h"
+#include "content/JsonFields.h"
 
 #include <cmath>
 #include <climits>
@@ -7,8 +7,6 @@
 
 namespace bowhold::content {
 namespace {
-
-using PathStep = std::variant<std::string, size_t>;
 
 // The parser keeps only the last of repeated keys; this notes the first repeat and where it sits.
 struct DuplicateFinder {
@@ -19,7 +17,7 @@ struct DuplicateFinder {
         std::set<std::string> seen;
     };
     std::vector<Frame> stack;
-    std::vector<PathStep> foundAt;
+    JsonPath foundAt;
     std::string foundKey;
 
     void OnEvent(json::parse_event_t event, const json& parsed) {
@@ -50,7 +48,7 @@ struct DuplicateFinder {
 };
 
 // "enemies" / 3 becomes the entry's name when it has one.
-std::string DescribeEntry(const json& root, const std::vector<PathStep>& path) {
+std::string DescribeEntry(const json& root, const JsonPath& path) {
     if (path.size() < 2) return {};
     const auto* list = std::get_if<std::string>(&path[0]);
     const auto* index = std::get_if<size_t>(&path[1]);
@@ -75,7 +73,8 @@ std::string QuoteJson(std::string_view text) {
     return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-json ParseDataJson(std::string_view text, std::string_view fileName, void (*fail)(const std::string&)) {
+json ParseDataJson(std::string_view text, std::string_view fileName, void (*fail)(const std::string&),
+                   DescribeJsonPlace describe) {
     const std::string file(fileName);
     DuplicateFinder finder;
     json root;
@@ -85,12 +84,15 @@ json ParseDataJson(std::string_view text, std::string_view fileName, void (*fail
             return true;
         });
     } catch (const json::parse_error& error) {
-        fail(file + ": invalid JSON at byte " + std::to_string(error.byte) + ", " + LibraryMessage(error));
+        std::string detail = LibraryMessage(error);
+        const std::string_view lead = "parse error at ";
+        if (detail.rfind(lead, 0) == 0) detail.erase(0, lead.size());
+        fail(file + ": invalid JSON at byte " + std::to_string(error.byte) + ", " + detail);
     } catch (const json::exception& error) {
         fail(file + ": invalid JSON: " + LibraryMessage(error));
     }
     if (!finder.foundKey.empty())
-        fail(file + ": " + DescribeEntry(root, finder.foundAt) + "duplicate field " + QuoteJson(finder.foundKey));
+        fail(file + ": " + (describe ? describe : DescribeEntry)(root, finder.foundAt) + "duplicate field " + QuoteJson(finder.foundKey));
     return root;
 }
 
