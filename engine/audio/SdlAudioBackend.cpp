@@ -2,9 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace bowhold {
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA reports a machine without a sound card in eight lines on stderr before SDL moves on; the
+// game says it once instead. The library stays loaded, so SDL's own load shares the handler.
+void QuietAlsa() {
+#ifdef __linux__
+    static void* lib = SDL_LoadObject("libasound.so.2");
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto set = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(lib, "snd_lib_error_set_handler"));
+    if (set) set(IgnoreAlsaError);
+#endif
+}
+
+}  // namespace
 
 class SdlAudioBackend::Lock {
 public:
@@ -19,11 +37,13 @@ private:
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (b->OpenDevice()) return b;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     // No usable device (a machine without sound): the dummy driver keeps the same code paths.
+    std::fprintf(stderr, "bowhold: no sound device (%s); playing without sound\n", SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (b->OpenDevice()) return b;
