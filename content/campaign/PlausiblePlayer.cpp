@@ -17,6 +17,7 @@
 #include "game/defence/Player_Archer.h"
 #include "game/defence/Player_Cannon.h"
 #include "game/defence/TheFortrest.h"
+#include "game/enemies/SmartEnemyGrounded.h"
 #include "game/level_ui/MenuManager.h"
 
 namespace bowhold::campaign {
@@ -47,8 +48,10 @@ std::string EnemiesLeft(const Runtime& runtime) {
         if (!enemy || !enemy->activeInHierarchy()) continue;
         if (++alive > 3) continue;
         const Vector3 p = enemy->transform().position();
-        char at[48];
-        std::snprintf(at, sizeof at, " at (%.1f, %.1f)", p.x, p.y);
+        const auto* e = enemy->GetComponent<SmartEnemyGrounded>();
+        char at[64];
+        std::snprintf(at, sizeof at, " at (%.1f, %.1f) hp %d state %d", p.x, p.y, e ? e->currentHealth : 0,
+                      e ? static_cast<int>(e->enemyState) : -1);
         list += (list.empty() ? "" : ", ") + enemy->name + at;
     }
     return std::to_string(spawner->currentSpawn) + " of " + std::to_string(spawner->totalEnemy) + " spawned, " +
