@@ -113,6 +113,12 @@ void Gauge(Painter& p, const ArtContext& ctx) {
     p.FillCircle(Centre(ctx), Side(ctx) * 0.46f, kWhite);
 }
 
+// The booster's charge, swept round the badge's rim.
+void GaugeRing(Painter& p, const ArtContext& ctx) {
+    const float u = Side(ctx);
+    p.StrokeCircle(Centre(ctx), u * 0.43f, u * 0.09f, kWhite);
+}
+
 }  // namespace
 
 void RegisterUiArt(gfx::ArtRegistry& r) {
@@ -132,6 +138,7 @@ void RegisterUiArt(gfx::ArtRegistry& r) {
     r.Register("ui.booster_back", [](Painter& p, const ArtContext& c) { Badge(p, c, kNight); });
     r.Register("ui.badge_green", [](Painter& p, const ArtContext& c) { Badge(p, c, Rgb(0x3a8a3a)); });
     r.Register("ui.gauge", Gauge);
+    r.Register("ui.gauge_ring", GaugeRing);
 }
 
 }  // namespace bowhold::content::art

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Color kBarBack{0.1f, 0.1f, 0.14f, 0.85f};
 constexpr float kPulseSwell = 1.15f;
+constexpr Color kTextRim{0.06f, 0.04f, 0.03f, 0.9f};  // every label reads over sky, wood and night
 
 SpritePtr UiSprite(const char* art) { return art ? ArtSprite(art, {1, 1}) : nullptr; }
 
@@ -75,6 +76,7 @@ Text* MakeLabel(const std::string& name, GameObject* parent, const Place& place,
     label->bold = true;
     label->alignment = TextAnchor::MiddleCenter;
     label->raycastTarget = false;
+    label->outline = kTextRim;
     return label;
 }
 
@@ -94,6 +96,7 @@ Button* MakeButton(const std::string& name, GameObject* parent, const Place& pla
         label->bold = true;
         label->alignment = TextAnchor::MiddleCenter;
         label->raycastTarget = false;
+        label->outline = kTextRim;
     }
     return button;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The few widget shapes the level's screens are made of, laid out in the canvas's 1280 x 720
 // units: a rect anchored at a point of its parent, an image, a label, a button calling a named
-// operation, and a bar (a slider drawn through a fill image).
+// operation, and a bar (a slider drawn through a fill image). Labels and button captions carry a
+// dark outline, so they read over sky, wood and night-blue panels alike.
 
 #include <string>
 

@@ -6,6 +6,8 @@
 #include "content/defence/HudWidgets.h"
 #include "content/defence/PlayerPrefabs.h"
 #include "content/enemies/EnemyArt.h"
+#include "content/ui/FortressPoolsView.h"
+#include "content/ui/UiText.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
@@ -23,13 +25,16 @@ namespace {
 
 constexpr int kHudOrder = 10;
 constexpr int kTextOrder = 5;  // damage numbers under the HUD
-constexpr Color kGrayLife{0.66f, 0.66f, 0.7f, 1};
+constexpr Color kGrayLife{0.8f, 0.84f, 0.92f, 1};  // silver on the dark bar: the wall's own stone
 constexpr Color kRealLife{0.86f, 0.16f, 0.16f, 1};
 constexpr Color kArrowPower{0.98f, 0.78f, 0.25f, 1};
 constexpr Color kRested{0.3f, 0.85f, 0.3f, 1};
 constexpr Color kWave{0.95f, 0.5f, 0.2f, 1};
-constexpr Color kGauge{1, 1, 1, 0.55f};
+constexpr Color kGauge{0.45f, 0.95f, 0.55f, 1};  // green round the gold rim
 constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kSlimBack{0.1f, 0.1f, 0.14f, 0.9f};
+constexpr Color kGold{1, 0.9f, 0.5f, 1};
+constexpr Color kCream{1, 0.96f, 0.86f, 1};
 
 struct BoosterLook {
     const char* name;
@@ -45,39 +50,61 @@ Place At(Vector2 anchor, Vector2 offset, Vector2 size, Vector2 pivot = {0.5f, 0.
     return {anchor, offset, size, pivot};
 }
 
+// The pool not in use, slim under the health bar, with its numbers.
+void BuildOtherPool(GameObject* ui, Text* caption) {
+    constexpr Vector2 left{0, 1};
+    auto* pools = ui->AddComponent<FortressPoolsView>();
+    pools->caption = caption;
+    pools->grayColor = kGrayLife;
+    pools->realColor = kRealLife;
+    GameObject* slim = MakeRect("OtherPool", ui, At(kTopLeft, {30, -64}, {200, 12}, left));
+    MakeImage("Background", slim, At(kCentre, {0, 0}, {200, 12}), "ui.bar_back", kSlimBack);
+    Image* other = MakeImage("Fill", slim, At(kCentre, {0, 0}, {200, 12}), "ui.bar_fill", kRealLife);
+    other->type = Image::Type::Filled;
+    other->fillMethod = Image::FillMethod::Horizontal;
+    pools->otherFill = other;
+    pools->otherNumbers = MakeLabel("OtherPoolText", ui, At(kTopLeft, {238, -58}, {150, 22}, left), "", 15);
+    pools->otherNumbers->alignment = TextAnchor::MiddleLeft;
+}
+
+// The pool in use as a wide bar with its numbers inside; the other pool slim under it.
 void BuildHealth(GameObject* ui, MenuManager& menu, UI_UI& hud) {
     constexpr Vector2 left{0, 1};
-    const Bar bar = MakeBar("HealthBar", ui, At(kTopLeft, {30, -24}, {340, 26}, left), kGrayLife);
+    Text* caption = MakeLabel("HealthCaption", ui, At(kTopLeft, {34, -6}, {200, 22}, left), "", 17, kGrayLife);
+    caption->alignment = TextAnchor::MiddleLeft;
+    const Bar bar = MakeBar("HealthBar", ui, At(kTopLeft, {30, -28}, {330, 30}, left), kGrayLife);
     hud.healthSlider = bar.slider;
     hud.imageFillLife = bar.fill;
     hud.spriteFillLife = ArtSprite("ui.bar_fill", {1, 1});
     menu.myImageLifeBar = bar.fill;
     menu.myColorLifeBar = kRealLife;
-    hud.health = MakeLabel("HealthText", ui, At(kTopLeft, {30, -54}, {340, 24}, left), "", 18);
-    menu.imageIncreaseLifeGray = MakeImage("ImageIncreaseLifeGray", ui, At(kTopLeft, {378, -20}, {34, 34}, left),
+    hud.health = MakeLabel("HealthText", bar.slider->gameObject(), At(kCentre, {0, 0}, {320, 30}), "", 19);
+    BuildOtherPool(ui, caption);
+    menu.imageIncreaseLifeGray = MakeImage("ImageIncreaseLifeGray", ui, At(kTopLeft, {366, -26}, {34, 34}, left),
                                            "ui.icon_swipe_right", Color::white());
-    Button* stronger = MakeButton("ButtonStrongerCastle", ui, At(kTopLeft, {420, -16}, {56, 56}, left),
+    Button* stronger = MakeButton("ButtonStrongerCastle", ui, At(kTopLeft, {406, -14}, {60, 60}, left),
                                   "ui.icon_castle", menu.gameObject(), "MyStrongerCastle");
     menu.objButtonStrongerCastle = menu.objStrongerButton = stronger->gameObject();
 }
 
 void BuildArcherBars(GameObject* ui, LevelHud& out) {
     constexpr Vector2 left{0, 1};
-    const Bar power = MakeBar("IncreaseArrowBar", ui, At(kTopLeft, {30, -90}, {220, 16}, left), kArrowPower);
+    const Bar power = MakeBar("IncreaseArrowBar", ui, At(kTopLeft, {30, -86}, {220, 16}, left), kArrowPower);
     AddPulse(*power.slider->gameObject(), "Open", false);
     out.arrowPowerBar = power.slider;
-    out.arrowPowerImage = MakeImage("IncreaseArrowImage", ui, At(kTopLeft, {258, -82}, {30, 30}, left),
+    out.arrowPowerImage = MakeImage("IncreaseArrowImage", ui, At(kTopLeft, {258, -79}, {30, 30}, left),
                                     "ui.icon_arrow_power", Color::white());
     out.arrowPowerImage->SetEnabled(false);  // until an enemy is first in range
-    const Bar tired = MakeBar("TiredBar", ui, At(kTopLeft, {30, -120}, {220, 16}, left), kRested);
+    const Bar tired = MakeBar("TiredBar", ui, At(kTopLeft, {30, -114}, {220, 16}, left), kRested);
     tired.slider->SetValue(1);
     AddPulse(*tired.slider->gameObject(), "Open", false);
     out.tiredBar = tired.slider;
-    out.tiredImage = MakeImage("TiredImage", ui, At(kTopLeft, {258, -112}, {30, 30}, left), "ui.icon_tired", kRested);
+    out.tiredImage = MakeImage("TiredImage", ui, At(kTopLeft, {258, -107}, {30, 30}, left), "ui.icon_tired", kRested);
 }
 
 void BuildWaveAndCoins(GameObject* ui, MenuManager& menu, UI_UI& hud) {
-    hud.levelName = MakeLabel("LevelName", ui, At(kTop, {0, -24}, {400, 36}), "", 28);
+    hud.levelName = MakeLabel("LevelName", ui, At(kTop, {0, -24}, {400, 36}), "", 28, kGold);
+    hud.levelTitle = Say(phrase::kLevelTitle);
     hud.enemyWavePercentSlider = MakeBar("WaveBar", ui, At(kTop, {0, -62}, {300, 18}), kWave).slider;
     GameObject* coins = MakeRect("CoinGetInGame", ui, At(kTopRight, {-90, -26}, {200, 40}, {1, 0.5f}));
     MakeImage("CoinIcon", coins, At({0, 0.5f}, {20, 0}, {36, 36}), "ui.coin", Color::white());
@@ -97,7 +124,7 @@ void BuildBoosters(GameObject* ui, LevelHud& out) {
         w.button = MakeButton(kBoosters[i].name, row, At({1, 0.5f}, {x, 0}, {72, 72}), "ui.booster_back", nullptr, "");
         w.group = w.button->gameObject();
         MakeImage("Icon", w.group, At(kCentre, {0, 0}, {48, 48}), kBoosters[i].icon, Color::white());
-        w.gauge = MakeImage("Gauge", w.group, At(kCentre, {0, 0}, {72, 72}), "ui.gauge", kGauge);
+        w.gauge = MakeImage("Gauge", w.group, At(kCentre, {0, 0}, {80, 80}), "ui.gauge_ring", kGauge);
         w.gauge->type = Image::Type::Filled;
         w.gauge->fillMethod = Image::FillMethod::Radial360;
         w.gauge->SetFillAmount(0);
@@ -109,42 +136,44 @@ void BuildBoosters(GameObject* ui, LevelHud& out) {
     for (size_t i = 1; i <= 3; ++i) out.boosters[i].group->SetActive(false);
 }
 
-GameObject* BuildScreen(GameObject* canvas, const char* name, const char* title) {
+GameObject* BuildScreen(GameObject* canvas, const char* name, const Phrase& title) {
     GameObject* screen = MakeFill(name, canvas);
     auto* dim = MakeFill("Dim", screen)->AddComponent<Image>();
     dim->color = kDim;  // catches the clicks meant for the battlefield below
     MakeImage("Panel", screen, At(kCentre, {0, 0}, {560, 420}), "ui.panel", Color::white());
-    MakeLabel("Title", screen, At(kCentre, {0, 150}, {500, 60}), title, 44, {1, 0.9f, 0.5f, 1});
+    MakeLabel("Title", screen, At(kCentre, {0, 150}, {500, 60}), Say(title), 48, kGold);
     return screen;
 }
 
-void AddResultButton(GameObject* row, float x, const char* name, const char* caption, MenuManager& menu,
+void AddResultButton(GameObject* row, float x, const char* name, const Phrase& caption, MenuManager& menu,
                      const char* operation) {
-    MakeButton(name, row, At(kCentre, {x, 0}, {150, 60}), "ui.button", menu.gameObject(), operation, caption);
+    MakeButton(name, row, At(kCentre, {x, 0}, {160, 60}), "ui.button", menu.gameObject(), operation, Say(caption));
 }
 
 void BuildVictory(GameObject* canvas, MenuManager& menu) {
-    GameObject* screen = BuildScreen(canvas, kVictoryObject, "VICTORY");
+    GameObject* screen = BuildScreen(canvas, kVictoryObject, phrase::kVictory);
     auto* stars = screen->AddComponent<Menu_Victory>();
     const float xs[] = {-130, 0, 130}, ys[] = {40, 60, 40};
     Ref<GameObject>* fields[] = {&stars->Star1, &stars->Star2, &stars->Star3};
-    for (int i = 0; i < 3; ++i)
-        *fields[i] = MakeImage("Star" + std::to_string(i + 1), screen, At(kCentre, {xs[i], ys[i]}, {100, 100}),
-                               "ui.star", Color::white())->gameObject();
+    for (int i = 0; i < 3; ++i) {
+        const Place place = At(kCentre, {xs[i], ys[i]}, {100, 100});
+        MakeImage("StarSlot" + std::to_string(i + 1), screen, place, "ui.star_empty", Color::white());  // stars not won
+        *fields[i] = MakeImage("Star" + std::to_string(i + 1), screen, place, "ui.star", Color::white())->gameObject();
+    }
     GameObject* row = MakeRect(kVictoryButtonsObject, screen, At(kCentre, {0, -130}, {520, 70}));
-    AddResultButton(row, -170, "ButtonHome", "HOME", menu, "LoadHomeMenuScene");
-    AddResultButton(row, 0, "ButtonRetry", "RETRY", menu, "RestarLevel");
-    AddResultButton(row, 170, "ButtonNext", "NEXT", menu, "LoadNextLevel");
+    AddResultButton(row, -170, "ButtonHome", phrase::kHome, menu, "LoadHomeMenuScene");
+    AddResultButton(row, 0, "ButtonRetry", phrase::kRetry, menu, "RestarLevel");
+    AddResultButton(row, 170, "ButtonNext", phrase::kNext, menu, "LoadNextLevel");
     stars->ObjButtons = menu.objVictoryButtons = row;
     menu.VictotyUI = screen;
 }
 
 void BuildFail(GameObject* canvas, MenuManager& menu) {
-    GameObject* screen = BuildScreen(canvas, kFailObject, "DEFEAT");
-    MakeLabel("Message", screen, At(kCentre, {0, 40}, {500, 40}), "The castle has fallen", 26);
+    GameObject* screen = BuildScreen(canvas, kFailObject, phrase::kDefeat);
+    MakeLabel("Message", screen, At(kCentre, {0, 40}, {500, 40}), Say(phrase::kCastleFallen), 30, kCream);
     GameObject* row = MakeRect(kFailButtonsObject, screen, At(kCentre, {0, -130}, {520, 70}));
-    AddResultButton(row, -90, "ButtonHome", "HOME", menu, "LoadHomeMenuScene");
-    AddResultButton(row, 90, "ButtonRetry", "RETRY", menu, "RestarLevel");
+    AddResultButton(row, -90, "ButtonHome", phrase::kHome, menu, "LoadHomeMenuScene");
+    AddResultButton(row, 90, "ButtonRetry", phrase::kRetry, menu, "RestarLevel");
     menu.objFailButtons = row;
     menu.FailUI = screen;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
+#include "game/defence/SpecialBoosters.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/services/BlackScreenUI.h"
 
@@ -30,8 +31,9 @@ constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kGold{1, 0.9f, 0.5f, 1};
 constexpr Color kBanner{0.08f, 0.08f, 0.12f, 0.8f};
 constexpr Color kWarning{1, 0.55f, 0.35f, 1};
-constexpr Color kInk{0.32f, 0.2f, 0.1f, 1};    // text on a panel's parchment
-constexpr Color kTitle{0.6f, 0.3f, 0.05f, 1};
+constexpr Color kCream{1, 0.96f, 0.86f, 1};  // text on a panel's night blue
+constexpr Color kTitle = kGold;
+constexpr Color kHint{0, 0, 0, 0.3f};  // the field under a tutorial that holds the game
 
 Place At(Vector2 anchor, Vector2 offset, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     return {anchor, offset, size, pivot};
@@ -81,7 +83,7 @@ void BuildBanner(GameObject* canvas, MenuManager& menu, int level) {
 Image* MakeSwitch(const char* name, GameObject* parent, Vector2 offset, MenuManager& menu, const char* operation,
                   const char* art, const Phrase& caption) {
     Button* button = MakeButton(name, parent, At(kCentre, offset, {72, 72}), art, menu.gameObject(), operation);
-    MakeLabel("Caption", button->gameObject(), At(kBottom, {0, -18}, {140, 28}), Say(caption), 20, kInk);
+    MakeLabel("Caption", button->gameObject(), At(kBottom, {0, -20}, {160, 30}), Say(caption), 22, kCream);
     return button->GetComponent<Image>();
 }
 
@@ -139,7 +141,7 @@ void BuildDodgeWidgets(GameObject* canvas, MenuManager& menu) {
     GameObject* info = MakeScreen("DialogInfo", canvas);
     MakeImage("Panel", info, At(kCentre, {0, 0}, {600, 340}), "ui.panel", Color::white());
     MakeLabel("Title", info, At(kCentre, {0, 110}, {540, 60}), Say(phrase::kDodgeTitle), 44, kTitle);
-    MakeLabel("Message", info, At(kCentre, {0, 20}, {540, 90}), Say(phrase::kDodgeInfo), 26, kInk);
+    MakeLabel("Message", info, At(kCentre, {0, 20}, {540, 90}), Say(phrase::kDodgeInfo), 26, kCream);
     MakeButton("ButtonOk", info, At(kCentre, {0, -100}, {180, 60}), "ui.button", menu.gameObject(), "CloseDialogInfo",
                Say(phrase::kOk));
     menu.objDialogInfo = info;
@@ -185,6 +187,30 @@ void BuildLifeGrayTutorial(GameObject* canvas, MenuManager& menu) {
     menu.objDialogTutorialLifeGray = dialog;
 }
 
+// Covers the field, which it dims: the double tap it asks for lands on it and goes through to the
+// archers (ArcherManager lets a press on this tutorial count as one on the field).
+void BuildTiredTutorial(GameObject* canvas, ArcherManager* archers) {
+    if (!archers) return;
+    GameObject* tutorial = MakeFill("TutorialToTired", canvas);
+    tutorial->AddComponent<Image>()->color = kHint;
+    GameObject* strip = MakeRect("Strip", tutorial, At(kCentre, {0, 150}, {860, 110}));
+    auto* back = strip->AddComponent<Image>();
+    back->color = kBanner;
+    back->raycastTarget = false;
+    MakeLabel("Message", strip, At(kCentre, {0, 0}, {820, 100}), Say(phrase::kTiredTutorial), 28, kGold);
+    tutorial->SetActive(false);
+    archers->objTutorialToTired = tutorial;
+}
+
+// Above the bomb's button, on the HUD, so the pause panel and the result screens cover it.
+void BuildBombTutorial(MenuManager& menu, SpecialBoosters* boosters) {
+    GameObject* bomb = FindIn(menu.UI.get(), "BoosterBomb");
+    if (!boosters || !bomb) return;
+    Text* hint = MakeLabel("TutorialBomb", bomb, At(kTop, {-60, 34}, {320, 36}), Say(phrase::kBombTutorial), 24, kGold);
+    hint->gameObject()->SetActive(false);
+    boosters->objTutorialBomb = hint->gameObject();
+}
+
 // A button calling `OpenShop` with `open`.
 Button* MakeShopButton(const char* name, GameObject* parent, const Place& place, MenuManager& menu, bool open,
                        const Phrase& caption) {
@@ -203,7 +229,7 @@ void BuildShop(GameObject* canvas, MenuManager& menu) {
     MakeImage("Panel", shop, At(kCentre, {0, 0}, {900, 560}), "ui.panel", Color::white());
     MakeLabel("Title", shop, At(kCentre, {0, 220}, {600, 60}), Say(phrase::kShop), 44, kTitle);
     MakeImage("CoinIcon", shop, At(kCentre, {-60, 160}, {40, 40}), "ui.coin", Color::white());
-    menu.textCoin = MakeLabel("Coins", shop, At(kCentre, {30, 160}, {160, 40}), "0", 30, kInk);
+    menu.textCoin = MakeLabel("Coins", shop, At(kCentre, {30, 160}, {160, 40}), "0", 30, kCream);
     MakeRect("Items", shop, At(kCentre, {0, -10}, {820, 280}));
     MakeShopButton("ButtonClose", shop, At(kCentre, {0, -220}, {200, 60}), menu, false, phrase::kClose);
     const char* floating[] = {"TextFloating", "TextFloating2"};
@@ -264,6 +290,8 @@ MenuManager* BuildLevelFlowPanels(int level) {
     BuildDodgeWidgets(canvas, menu);
     BuildStrongerTutorial(canvas, menu);
     BuildLifeGrayTutorial(canvas, menu);
+    BuildTiredTutorial(canvas, FindInScene<ArcherManager>(scene));
+    BuildBombTutorial(menu, FindInScene<SpecialBoosters>(scene));
     BuildPausePanel(canvas, menu);
     BuildShop(canvas, menu);
     BuildLoadingPanel(canvas, menu);  // last: it covers every other panel

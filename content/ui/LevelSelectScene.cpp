@@ -26,13 +26,34 @@ constexpr int kColumns = 10;
 constexpr float kCell = 108;   // canvas units from one button to the next
 constexpr float kButton = 92;
 constexpr Vector2 kListSize{kCell * kColumns, 480};
-constexpr Color kBackground{0.12f, 0.16f, 0.24f, 1};
-constexpr Color kListBack{0, 0, 0, 0.25f};
+constexpr Color kListBack{0.05f, 0.06f, 0.1f, 0.85f};  // the buttons read on it over the bright scenery
+constexpr float kUnit = 64;       // canvas units per world unit of the battlefield's scenery
+constexpr float kGroundLine = 96;  // canvas units from the bottom
 constexpr Color kGold{1, 0.9f, 0.5f, 1};
 constexpr Color kPassed{0.45f, 0.9f, 0.45f, 1};
 
 Place At(Vector2 anchor, Vector2 offset, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     return {anchor, offset, size, pivot};
+}
+
+// The battlefield's own backdrop, without a battle: sky, hills, meadow and soil.
+void BuildBackdrop(GameObject* canvas) {
+    MakeImage("Sky", canvas, At(kCentre, {0, 0}, {1280, 720}), nullptr, Color::white())->sprite =
+        ArtSprite("scenery.sky", {20, 11});
+    struct Layer {
+        const char* name;
+        const char* art;
+        Vector2 size;  // world units
+        float pivotY;  // 0 stands on the ground line, 1 hangs from it
+    };
+    const Layer layers[] = {{"Hills", "scenery.hills", {20, 4}, 0},
+                            {"Meadow", "scenery.meadow", {20, 0.6f}, 0},
+                            {"Soil", "scenery.ground", {22, 2.5f}, 1}};
+    for (const Layer& l : layers) {
+        Image* image = MakeImage(l.name, canvas, At(kBottom, {0, kGroundLine}, l.size * kUnit, {0.5f, l.pivotY}),
+                                 nullptr, Color::white());
+        image->sprite = ArtSprite(l.art, l.size);
+    }
 }
 
 std::vector<int> ListedLevels() {
@@ -112,7 +133,7 @@ void BuildLevelSelectScene() {
     GameObject* canvas = GameObject::Create(kLevelSelectObject);
     canvas->AddComponent<Canvas>();
     auto* menu = canvas->AddComponent<LevelSelectMenu>();
-    MakeFill("Background", canvas)->AddComponent<Image>()->color = kBackground;
+    BuildBackdrop(canvas);
     MakeLabel("Title", canvas, At(kTop, {0, -60}, {700, 80}), "BOWHOLD", 64, kGold);
     MakeLabel("Subtitle", canvas, At(kTop, {0, -120}, {700, 40}), Say(phrase::kChooseLevel), 28);
     BuildSwitches(canvas, *menu);

@@ -8,4 +8,16 @@ std::string Say(const Phrase& phrase) {
     return Application::systemLanguage() == SystemLanguage::Portuguese ? phrase.pt : phrase.en;
 }
 
+const std::vector<Phrase>& AllPhrases() {
+    using namespace phrase;
+    static const std::vector<Phrase> all = {
+        kLevelTitle,    kLevel,          kDefend,          kPaused,           kResume,        kRetry,
+        kHome,          kNext,           kVictory,         kDefeat,           kCastleFallen,  kSound,
+        kMusic,         kLoading,        kSwipeWarning,    kDodgeTitle,       kDodgeInfo,     kOk,
+        kStrongerTutorial, kGrayLifeTutorial, kTiredTutorial, kBombTutorial, kGrayWall,     kCastle,
+        kShop,          kClose,          kNotEnoughCoins,  kChooseLevel,      kFinale,
+    };
+    return all;
+}
+
 }  // namespace bowhold::content

@@ -1,8 +1,9 @@
 #pragma once
-// The words of the level flow's panels and the level select, in English and Portuguese. The
+// Every word the level's screens and the level select show, in English and Portuguese. The
 // language is the platform's at the moment a text is set; it is never stored.
 
 #include <string>
+#include <vector>
 
 namespace bowhold::content {
 
@@ -15,12 +16,17 @@ struct Phrase {
 std::string Say(const Phrase& phrase);
 
 namespace phrase {
+inline constexpr Phrase kLevelTitle{"LEVEl ", "NÍVEL "};  // the HUD's title, the game's own casing
 inline constexpr Phrase kLevel{"LEVEL", "NÍVEL"};
 inline constexpr Phrase kDefend{"Defend the castle!", "Defenda o castelo!"};
 inline constexpr Phrase kPaused{"PAUSED", "PAUSA"};
 inline constexpr Phrase kResume{"RESUME", "CONTINUAR"};
 inline constexpr Phrase kRetry{"RETRY", "REPETIR"};
 inline constexpr Phrase kHome{"HOME", "INÍCIO"};
+inline constexpr Phrase kNext{"NEXT", "PRÓXIMO"};
+inline constexpr Phrase kVictory{"VICTORY", "VITÓRIA"};
+inline constexpr Phrase kDefeat{"DEFEAT", "DERROTA"};
+inline constexpr Phrase kCastleFallen{"The castle has fallen", "O castelo caiu"};
 inline constexpr Phrase kSound{"Sound", "Som"};
 inline constexpr Phrase kMusic{"Music", "Música"};
 inline constexpr Phrase kLoading{"LOADING...", "CARREGANDO..."};
@@ -32,11 +38,19 @@ inline constexpr Phrase kOk{"OK", "OK"};
 inline constexpr Phrase kStrongerTutorial{"Tap to strengthen the castle!", "Toque para fortalecer o castelo!"};
 inline constexpr Phrase kGrayLifeTutorial{"The gray wall is falling! Swipe right to raise it again.",
                                           "A muralha cinza está caindo! Deslize para a direita para erguê-la."};
+inline constexpr Phrase kTiredTutorial{"Your archers are tired! Double-tap the battlefield to wake them.",
+                                       "Seus arqueiros estão cansados! Toque duas vezes no campo para acordá-los."};
+inline constexpr Phrase kBombTutorial{"The bomb is ready: tap it!", "A bomba está pronta: toque nela!"};
+inline constexpr Phrase kGrayWall{"WALL", "MURALHA"};
+inline constexpr Phrase kCastle{"CASTLE", "CASTELO"};
 inline constexpr Phrase kShop{"SHOP", "LOJA"};
 inline constexpr Phrase kClose{"CLOSE", "FECHAR"};
 inline constexpr Phrase kNotEnoughCoins{"Not enough coins", "Moedas insuficientes"};
 inline constexpr Phrase kChooseLevel{"Choose a level", "Escolha um nível"};
 inline constexpr Phrase kFinale{"FINALE", "FINAL"};
 }  // namespace phrase
+
+// Every phrase above, for checks that no screen is left half translated.
+const std::vector<Phrase>& AllPhrases();
 
 }  // namespace bowhold::content

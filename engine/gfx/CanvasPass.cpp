@@ -1,6 +1,7 @@
 #include "engine/gfx/CanvasPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/Runtime.h"
@@ -40,6 +41,22 @@ Color StateTint(const GameObject& obj) {
 }
 
 Color Shade(Color c, Color tint, float alpha) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; }
+
+// Eight copies of the label in the outline colour, around where the label itself goes.
+void DrawOutline(const Text& text, const UIFrame& frame, float alpha, WidgetPainter& widgets) {
+    const Color rim{text.outline.r, text.outline.g, text.outline.b, text.outline.a * alpha};
+    if (rim.a <= 0 || text.text.empty()) return;
+    const float width = std::max(1.0f, static_cast<float>(text.fontSize) / 16.0f);
+    const float dx = width * std::fabs(frame.scale.x), dy = width * std::fabs(frame.scale.y);
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) {
+            if (i == 0 && j == 0) continue;
+            UIFrame moved = frame;
+            moved.rect.x += dx * static_cast<float>(i);
+            moved.rect.y += dy * static_cast<float>(j);
+            widgets.DrawText(text, moved, rim);
+        }
+}
 
 bool HasGraphic(const GameObject& obj) {
     for (const Graphic* g : obj.GetComponents<Graphic>())
@@ -96,7 +113,10 @@ void CanvasPass::DrawOwn(GameObject& obj, const UIFrame& frame, float alpha, Wid
         if (!g || !g->enabled()) continue;
         const Color color = Shade(g->color, state, alpha);
         if (const auto* image = dynamic_cast<const Image*>(g)) widgets.DrawImage(*image, frame.rect, color);
-        else if (const auto* text = dynamic_cast<const Text*>(g)) widgets.DrawText(*text, frame, color);
+        else if (const auto* text = dynamic_cast<const Text*>(g)) {
+            DrawOutline(*text, frame, state.a * alpha, widgets);
+            widgets.DrawText(*text, frame, color);
+        }
     }
 }
 

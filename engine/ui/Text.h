@@ -21,6 +21,9 @@ public:
     int fontSize = 14;  // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
+    // A rim of this colour around the glyphs, so the label reads over any backdrop; none while
+    // its alpha is 0. Its width grows with the font size.
+    Color outline{0, 0, 0, 0};
 };
 
 }  // namespace bowhold

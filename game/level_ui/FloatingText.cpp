@@ -16,10 +16,10 @@ Text* FloatingText::Label() {
 void FloatingText::SetText(const std::string& text, Color color, Vector2 worldPos, int fontSize) {
     if (Text* label = Label()) {
         label->color = color;
+        SetAlpha(*label, 1);  // its callers' colours carry an alpha byte of 1, which would hide the number
         label->text = text;
         label->fontSize = fontSize == -1 ? defaultFontSize : fontSize;
     }
-    baseAlpha_ = color.a;
     currentPos = worldPos;
     age_ = 0;
     Place();
@@ -39,9 +39,15 @@ void FloatingText::LateUpdate() {
     }
     if (Text* label = Label()) {
         const float fadeLeft = lifeTime - age_;
-        label->color.a = fadeTime > 0 && fadeLeft < fadeTime ? baseAlpha_ * fadeLeft / fadeTime : baseAlpha_;
+        SetAlpha(*label, fadeTime > 0 && fadeLeft < fadeTime ? fadeLeft / fadeTime : 1.0f);
     }
     Place();
+}
+
+void FloatingText::SetAlpha(Text& label, float alpha) const {
+    label.color.a = alpha;
+    label.outline = outlineColor;
+    label.outline.a *= alpha;
 }
 
 void FloatingText::Place() {

@@ -23,8 +23,10 @@ public:
     float riseSpeed = 60;    // screen pixels per second
     float lifeTime = 1;      // seconds shown
     float fadeTime = 0.4f;   // the last seconds of lifeTime, fading out
+    Color outlineColor{0.05f, 0.03f, 0.02f, 0.85f};  // keeps the number readable over sky and grass
 
-    // fontSize -1 keeps defaultFontSize. Restarts the rise, so a copy reused while shown starts over.
+    // fontSize -1 keeps defaultFontSize. The colour's hue is kept and the text starts opaque: its own
+    // fade is the only transparency. Restarts the rise, so a copy reused while shown starts over.
     void SetText(const std::string& text, Color color, Vector2 worldPos, int fontSize);
 
     void OnEnable() override;
@@ -34,9 +36,9 @@ public:
 
 private:
     Text* Label();
+    void SetAlpha(Text& label, float alpha) const;
     void Place();
     float age_ = 0;
-    float baseAlpha_ = 1;
 };
 
 }  // namespace bowhold

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -33,7 +34,12 @@ std::string Percent(float barValue) {
 }
 
 Routine LoadCo(std::string scene, Ref<GameObject> panel, Ref<Slider> bar, Ref<Text> label) {
+    if (!Runtime::Current().HasScene(scene)) co_return;
     if (GameObject* p = panel.get()) p->SetActive(true);
+    ShowProgress(0, bar, label);
+    // The frame under way is drawn with the panel before the first build step, which may take a while.
+    const uint64_t shownAt = Time::frameCount();
+    co_await WaitUntil([shownAt] { return Time::frameCount() > shownAt; });
     const std::shared_ptr<AsyncOperation> op = Runtime::Current().LoadSceneAsync(scene);
     if (!op) {
         if (GameObject* p = panel.get()) p->SetActive(false);

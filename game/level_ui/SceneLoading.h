@@ -21,9 +21,10 @@ float BarValue(float progress);
 // The whole part of barValue x 100 followed by "%".
 std::string Percent(float barValue);
 
-// Shows `panel`, loads `scene` in the background and keeps `bar` and `label` up to date every
-// frame until the scene replaces the current one. Run it as a routine of the screen's behaviour.
-// An unknown scene hides the panel again, so the screen stays usable.
+// Shows `panel` at 0%, lets it be drawn once, then loads `scene` in the background and keeps `bar`
+// and `label` up to date every frame until the scene replaces the current one. Run it as a
+// routine of the screen's behaviour. An unknown scene never shows the panel, so the screen stays
+// usable.
 Routine LoadCo(std::string scene, Ref<GameObject> panel, Ref<Slider> bar, Ref<Text> label);
 
 }  // namespace SceneLoading

@@ -39,7 +39,7 @@ void UI_UI::Start() {
     if (Slider* bar = enemyWavePercentSlider.get()) bar->SetValue(0);
     for (const char* key : kOwnTitleModes)
         if (PlayerPrefs::GetInt(key, 0) != 0) return;
-    if (Text* title = levelName.get()) title->text = "LEVEl " + std::to_string(GlobalValue::levelPlaying);
+    if (Text* title = levelName.get()) title->text = levelTitle + std::to_string(GlobalValue::levelPlaying);
 }
 
 void UI_UI::Update() {

@@ -124,6 +124,18 @@ TEST_F(FloatingTextTest, FadesThenHidesAndTheCopyIsReused) {
     EXPECT_EQ(Copies(), kPoolSize);
 }
 
+// Damage colours come with an alpha byte of 1: the number must still be read, rim and all.
+TEST_F(FloatingTextTest, AFaintColourShowsOpaqueWithItsRimAndBothFade) {
+    manager->ShowText("-15", {}, {1, 0.65f, 0, 1 / 255.0f}, {}, -1);
+    FloatingText* t = Last();
+    const Text* label = t->floatingText.get();
+    EXPECT_EQ(label->color, (Color{1, 0.65f, 0, 1}));
+    EXPECT_FLOAT_EQ(label->outline.a, t->outlineColor.a);
+    Advance(t->lifeTime - t->fadeTime / 2);
+    EXPECT_NEAR(label->color.a, 0.5f, 0.1f);
+    EXPECT_NEAR(label->outline.a, t->outlineColor.a * label->color.a, 1e-4f);
+}
+
 TEST_F(FloatingTextTest, NothingShowsWithoutATemplateOrAPooledCopy) {
     const Prefab unpooled{"Unpooled", &FloatingTextTest::BuildText};
     for (const Prefab* p : {static_cast<const Prefab*>(nullptr), &unpooled}) {

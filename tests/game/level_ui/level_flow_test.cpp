@@ -480,6 +480,24 @@ TEST_F(LevelFlowTest, TheLoadingPanelCountsUpToAHundredPercent) {
         EXPECT_EQ(SceneLoading::Percent(SceneLoading::BarValue(progress)), label) << progress;
 }
 
+// A scene built in one step would replace the level within the frame: the panel gets one frame
+// of its own first, at 0%, so it is seen while the build runs.
+TEST_F(LevelFlowTest, TheLoadingPanelIsDrawnBeforeTheFirstBuildStep) {
+    rt->RegisterScene("Small", [](Scene&) { GameObject::Create("Part"); });
+    Load();
+    Open();
+    auto* click = GameObject::Create("Click")->AddComponent<LateRecorder>();
+    click->record = [this, clicked = false]() mutable {
+        if (!clicked) menu->LoadLevel("Small");
+        clicked = true;
+    };
+    Frames(1);  // the frame of the click ends on the level, panel shown
+    EXPECT_EQ(rt->ActiveSceneName(), "1");
+    EXPECT_TRUE(Shown(loadingUI));
+    EXPECT_EQ(loadText->text, "0%");
+    EXPECT_EQ(SceneAfterLoading(), "Small");
+}
+
 TEST_F(LevelFlowTest, AnUnknownSceneLeavesTheLevelUsable) {
     Load();
     Open();

@@ -1,0 +1,118 @@
+// The words of the level's screens: every phrase in both languages, and a level scene or the level
+// select built in Portuguese with no English left on any of its labels, shown or hidden.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/ui/UiText.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalValue.h"
+#include "game/defence/TheFortrest.h"
+#include "game/level_ui/MenuManager.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace bowhold::test {
+namespace {
+
+using content::Phrase;
+
+class UiTextTest : public RuntimeFixture {
+protected:
+    void Build(SystemLanguage language, const std::string& scene) {
+        rt->app().systemLanguage = language;
+        content::RegisterContent(*rt);
+        content::CreateBootObjects();
+        GlobalValue::levelPlaying = 3;
+        rt->LoadSceneNow(scene);
+        Advance(1.2);  // the HUD shows, and sets its title, once the opening banner is gone
+    }
+    std::vector<const Text*> Labels() const {
+        std::vector<const Text*> out;
+        for (GameObject* obj : rt->activeScene().Objects())
+            for (const Text* t : obj->GetComponents<Text>()) out.push_back(t);
+        return out;
+    }
+    const Text* Label(const std::string& name) const {
+        for (GameObject* obj : rt->activeScene().Objects())
+            if (obj->name == name) return obj->GetComponent<Text>();
+        return nullptr;
+    }
+};
+
+TEST(UiTextTable, EveryPhraseHasBothLanguages) {
+    std::set<std::string> english;
+    for (const Phrase& p : content::AllPhrases()) {
+        ASSERT_NE(p.en, nullptr);
+        ASSERT_NE(p.pt, nullptr);
+        EXPECT_FALSE(std::string(p.en).empty());
+        EXPECT_FALSE(std::string(p.pt).empty()) << p.en;
+        EXPECT_TRUE(english.insert(p.en).second) << "twice in the table: " << p.en;
+    }
+}
+
+TEST_F(UiTextTest, PortugueseScreensShowNoEnglishWord) {
+    for (const char* scene : {"3", "Menu"}) {
+        Restart();
+        Build(SystemLanguage::Portuguese, scene);
+        const std::vector<const Text*> labels = Labels();
+        ASSERT_GT(labels.size(), 10u) << scene;
+        for (const Text* label : labels)
+            for (const Phrase& p : content::AllPhrases()) {
+                if (std::string(p.en) == p.pt) continue;
+                EXPECT_EQ(label->text.find(p.en), std::string::npos)
+                    << scene << ": " << label->gameObject()->name << " reads \"" << label->text << "\"";
+            }
+    }
+}
+
+TEST_F(UiTextTest, ResultScreensAndTitleFollowTheLanguage) {
+    struct Case {
+        SystemLanguage language;
+        const char* title;
+        const char* defeat;
+        const char* fallen;
+    };
+    for (const Case& c : {Case{SystemLanguage::English, "LEVEl 3", "DEFEAT", "The castle has fallen"},
+                          Case{SystemLanguage::Portuguese, "NÍVEL 3", "DERROTA", "O castelo caiu"}}) {
+        Restart();
+        Build(c.language, "3");
+        ASSERT_NE(Label("LevelName"), nullptr);
+        EXPECT_EQ(Label("LevelName")->text, c.title);
+        const MenuManager* menu = MenuManager::Instance;
+        ASSERT_TRUE(menu && menu->FailUI);
+        std::set<std::string> fail;
+        for (GameObject* obj : rt->activeScene().Objects())
+            if (const Text* t = obj->GetComponent<Text>(); t && obj->transform().IsChildOf(&menu->FailUI->transform()))
+                fail.insert(t->text);
+        EXPECT_TRUE(fail.count(c.defeat));
+        EXPECT_TRUE(fail.count(c.fallen));
+    }
+}
+
+// The bar shows the pool in use; the caption names it and the slim bar shows the other one.
+TEST_F(UiTextTest, TheHealthBarNamesItsPoolAndShowsTheOther) {
+    Build(SystemLanguage::English, "3");
+    TheFortrest* fortress = TheFortrest::Instance;
+    MenuManager* menu = MenuManager::Instance;
+    ASSERT_TRUE(fortress && menu);
+    ASSERT_NE(Label("HealthCaption"), nullptr);
+    EXPECT_EQ(Label("HealthCaption")->text, "WALL");
+    fortress->currentHealth = 400;
+    fortress->maxHealth = 1000;
+    Frames(1);
+    EXPECT_EQ(Label("OtherPoolText")->text, "400/1000");
+
+    menu->MyStrongerCastle();
+    fortress->currentLifeGray = -20;  // a pool is never shown below empty
+    Frames(1);
+    EXPECT_EQ(Label("HealthCaption")->text, "CASTLE");
+    EXPECT_EQ(Label("OtherPoolText")->text, "0/" + std::to_string(static_cast<int>(fortress->maxLifeGray)));
+}
+
+}  // namespace
+}  // namespace bowhold::test
