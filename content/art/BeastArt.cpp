@@ -1,4 +1,4 @@
-// Brutes and creatures: the tusked brute, the stone golem, the boar warrior, the witch's giant hand
+// Brutes and creatures: the tusked brute, the stone golem and its lord, the boar warrior, the witch's giant hand
 // and the flying one-eye.
 
 #include <cmath>
@@ -125,6 +125,85 @@ void StoneFist(Painter& p, const ArtContext&) {
     for (int i = 0; i < 3; ++i) p.Line({-0.12f, -0.02f - 0.07f * static_cast<float>(i)}, {-0.03f, -0.03f - 0.07f * static_cast<float>(i)},
                                        kLine, Shade(kStone, 0.55f));
     p.FillCircle({0.05f, -0.15f}, 0.02f, WithAlpha(kEmber, 0.7f));
+}
+
+// --- the golem lord: the bosses of the golem rig, a hulk of boulders held together by a molten
+// core, crowned with crystals. Drawn live: its boulders reach past the rig's sprites.
+
+constexpr Color kCrystal = Rgb(0x9af0ff);
+
+// A glowing seam: its colour kept whatever the tint, as lava shows through any rock.
+void Seam(Painter& p, const Pts& line, float width) {
+    p.Push();
+    KeepGlow(p);
+    p.Polyline(line, width * 2.4f, WithAlpha(kEmber, 0.35f));
+    p.Polyline(line, width, Lighten(kEmber, 0.55f));
+    p.Pop();
+}
+
+void Crystal(Painter& p, Vector2 foot, float h, float lean) {
+    const Pts shard = {{foot.x - h * 0.18f, foot.y}, {foot.x + h * 0.18f, foot.y}, {foot.x + h * (0.1f + lean), foot.y + h * 0.8f},
+                       {foot.x + h * lean, foot.y + h}, {foot.x + h * (lean - 0.12f), foot.y + h * 0.75f}};
+    p.Push();
+    KeepGlow(p);
+    p.FillRadialGradient({foot.x + h * lean * 0.5f, foot.y + h * 0.5f}, {h * 0.5f, h * 0.7f}, WithAlpha(kCrystal, 0.45f),
+                         WithAlpha(kCrystal, 0));
+    Shaded(p, shard, Lighten(kCrystal, 0.6f), Rgb(0x4a8ad8));
+    p.Pop();
+}
+
+void LordHead(Painter& p, const ArtContext&) {
+    for (int i = 0; i < 3; ++i) Crystal(p, {0.16f + 0.11f * static_cast<float>(i), 0.38f}, 0.2f + 0.06f * static_cast<float>(i % 2), 0.1f * static_cast<float>(i - 1));
+    Rock(p, {0.26f, 0.22f}, {0.25f, 0.2f}, 11, kStone);
+    Lit(p, {{0.0f, 0.3f}, {0.34f, 0.34f}, {0.36f, 0.26f}, {0.04f, 0.22f}}, Shade(kStone, 0.85f));  // the brow
+    p.FillRect({0.03f, 0.15f}, {0.26f, 0.07f}, kShadow);
+    p.Push();
+    KeepGlow(p);
+    for (float x : {0.08f, 0.2f}) {
+        p.FillRadialGradient({x, 0.185f}, {0.09f, 0.06f}, WithAlpha(kEmber, 0.8f), WithAlpha(kEmber, 0));
+        p.FillEllipse({x, 0.185f}, {0.035f, 0.02f}, Lighten(kEmber, 0.7f));
+    }
+    p.Pop();
+    for (float x : {0.06f, 0.14f, 0.22f}) Shape(p, {{x, 0.07f}, {x + 0.05f, 0.07f}, {x + 0.025f, 0.13f}}, Shade(kStone, 0.7f), kLine * 0.6f);
+}
+
+void LordBody(Painter& p, const ArtContext&) {
+    Rock(p, {0.3f, 0.18f}, {0.26f, 0.2f}, 12, Shade(kStone, 0.9f));
+    Rock(p, {0.3f, 0.5f}, {0.38f, 0.27f}, 13, kStone);
+    for (float x : {0.0f, 0.58f}) Rock(p, {x, 0.66f}, {0.16f, 0.14f}, 14 + static_cast<int>(x * 10), Lighten(kStone, 0.08f));
+    Crystal(p, {0.58f, 0.76f}, 0.22f, 0.15f);
+    Crystal(p, {0.02f, 0.77f}, 0.18f, -0.1f);
+    Seam(p, {{0.3f, 0.72f}, {0.24f, 0.6f}, {0.32f, 0.5f}, {0.22f, 0.36f}, {0.3f, 0.2f}, {0.26f, 0.04f}}, 0.018f);
+    Seam(p, {{0.32f, 0.5f}, {0.46f, 0.44f}, {0.56f, 0.5f}}, 0.014f);
+    Seam(p, {{0.22f, 0.36f}, {0.1f, 0.4f}, {0.04f, 0.34f}}, 0.014f);
+    p.Push();
+    KeepGlow(p);
+    p.FillRadialGradient({0.3f, 0.46f}, {0.2f, 0.2f}, WithAlpha(kEmber, 0.9f), WithAlpha(kEmber, 0));
+    Shape(p, StarPoints({0.3f, 0.46f}, 0.08f, 0.035f, 6), Lighten(kEmber, 0.6f), kLine * 0.7f);
+    p.Pop();
+}
+
+void LordHips(Painter& p, const ArtContext&) { Rock(p, {0.25f, 0.2f}, {0.28f, 0.17f}, 15, Shade(kStone, 0.85f)); }
+
+void LordLeg(Painter& p, const ArtContext&) {
+    Rock(p, {0.09f, 0.52f}, {0.13f, 0.22f}, 16, kStone);
+    Rock(p, {0.09f, 0.14f}, {0.14f, 0.15f}, 17, Shade(kStone, 0.9f));
+    Seam(p, {{0.06f, 0.62f}, {0.11f, 0.5f}, {0.07f, 0.4f}}, 0.012f);
+}
+
+void LordArm(Painter& p, const ArtContext&) {
+    Rock(p, {0.08f, 0.45f}, {0.12f, 0.17f}, 18, kStone);
+    Rock(p, {0.08f, 0.14f}, {0.11f, 0.14f}, 19, Shade(kStone, 0.9f));
+    Seam(p, {{0.05f, 0.52f}, {0.1f, 0.42f}, {0.06f, 0.3f}}, 0.012f);
+}
+
+void LordFist(Painter& p, const ArtContext&) {
+    Rock(p, {0, -0.16f}, {0.24f, 0.22f}, 20, kStone);
+    for (int i = 0; i < 3; ++i)
+        p.Line({-0.18f, -0.04f - 0.09f * static_cast<float>(i)}, {-0.05f, -0.05f - 0.09f * static_cast<float>(i)}, kLine * 1.2f,
+               Shade(kStone, 0.5f));
+    Crystal(p, {0.1f, -0.02f}, 0.16f, 0.1f);
+    Seam(p, {{0.04f, -0.3f}, {0.1f, -0.18f}, {0.16f, -0.22f}}, 0.012f);
 }
 
 // --- boar warrior
@@ -289,6 +368,7 @@ void Stinger(Painter& p, const ArtContext&) {
 void RegisterBeastArt(gfx::ArtRegistry& r) {
     RegisterRig(r, "brute", {{BruteLoin}, {BruteLeg}, {BruteBody}, {BruteHead}, {BruteArm}, {SpikedClub}, {}});
     RegisterRig(r, "golem", {{GolemHips}, {GolemLeg}, {GolemBody}, {GolemHead}, {GolemArm}, {StoneFist}, {}});
+    RegisterRig(r, "golem_lord", Live({{LordHips}, {LordLeg}, {LordBody}, {LordHead}, {LordArm}, {LordFist}, {}}));
     RegisterRig(r, "pig", {{BoarHips}, {BoarLeg}, {BoarBody}, {BoarHead}, {BoarArm}, {Cleaver}, {}});
     RegisterRig(r, "hand", {{Vapour}, {VapourTail}, {HandPalm}, {HandFingers}, {Tendril}, {DarkOrb}, {}});
     RegisterRig(r, "eye", {{EyeRoot}, {Tentacle}, {EyeBody, true}, {EyeCrest}, {ArmTentacle}, {Stinger}, {}});

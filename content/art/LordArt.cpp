@@ -129,7 +129,30 @@ void SummonerHood(Painter& p, const ArtContext&) {
     for (float x : {0.16f, 0.34f}) Shape(p, {{x - 0.03f, 0.44f}, {x + 0.03f, 0.46f}, {x + 0.02f, 0.62f}}, kBone);
 }
 
+// A tattered mantle wider than the shoulders, with bone spikes: the summoner towers over a mage.
+void SummonerMantle(Painter& p) {
+    p.Push();
+    KeepGlow(p);
+    p.FillRadialGradient({0.3f, 0.5f}, {0.75f, 0.8f}, WithAlpha(kSoulfire, 0.4f), WithAlpha(kSoulfire, 0));
+    p.Pop();
+    // Hangs from the shoulders and flares to a ragged hem.
+    Pts mantle = {{0.12f, 0.78f}, {0.48f, 0.78f}, {0.66f, 0.66f}};
+    for (int i = 0; i <= 10; ++i) {
+        const float x = 0.86f - 0.11f * static_cast<float>(i);
+        mantle.push_back({x, (i % 2 ? -0.04f : 0.1f) + 0.04f * Jitter(i + 70)});
+    }
+    mantle.push_back({-0.06f, 0.66f});
+    Shape(p, mantle, Shade(kCloth, 0.6f));
+    for (float x : {-0.06f, 0.66f})
+        for (int k = 0; k < 3; ++k) {
+            const float dx = (x < 0.3f ? -1.0f : 1.0f) * 0.05f * static_cast<float>(k);
+            Shape(p, {{x - 0.04f + dx, 0.74f}, {x + 0.04f + dx, 0.74f}, {x + dx * 2.2f, 0.98f - 0.05f * static_cast<float>(k)}}, kBone,
+                  kLine * 0.7f);
+        }
+}
+
 void SummonerRobe(Painter& p, const ArtContext& ctx) {
+    SummonerMantle(p);
     Lit(p, {{0.04f, 0.0f}, {0.56f, 0.0f}, {0.52f, 0.66f}, {0.42f, 0.76f}, {0.18f, 0.76f}, {0.08f, 0.66f}}, kCloth);
     for (int i = 0; i < 4; ++i) {
         const float y = 0.58f - 0.12f * static_cast<float>(i);

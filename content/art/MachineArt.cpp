@@ -81,7 +81,7 @@ void CoreTorso(Painter& p, const ArtContext&) {
 }
 
 void SlimTorso(Painter& p, const ArtContext&) {
-    Limb(p, {0.3f, 0.0f}, {0.3f, 0.3f}, 0.06f, 0.06f, kJoint);
+    Limb(p, {0.3f, 0.07f}, {0.3f, 0.3f}, 0.06f, 0.06f, kJoint);  // its round end inside the sprite
     Lit(p, OvalPoints({0.3f, 0.46f}, {0.2f, 0.26f}, 20), kPlate);
     Box(p, {0.14f, 0.36f}, {0.12f, 0.16f}, 0.03f, kDark, kLine * 0.8f);
     for (float y : {0.4f, 0.44f, 0.48f}) p.Line({0.16f, y}, {0.24f, y}, kLine * 0.6f, kVisor);
@@ -121,7 +121,8 @@ void PistonLeg(Painter& p, const ArtContext&) {
 }
 
 void ReverseLeg(Painter& p, const ArtContext&) {
-    Limb(p, {0.1f, 0.7f}, {0.03f, 0.42f}, 0.06f, 0.045f, kPlate);
+    // The thigh's cap stays below the sprite's top edge, or the cache would cut it flat.
+    Limb(p, {0.1f, 0.68f}, {0.03f, 0.42f}, 0.055f, 0.045f, kPlate);
     Limb(p, {0.04f, 0.4f}, {0.13f, 0.1f}, 0.04f, 0.035f, Shade(kPlate, 0.9f));
     Disc(p, {0.035f, 0.41f}, 0.035f, kJoint, kLine * 0.8f);
     Shape(p, {{0.0f, 0.015f}, {0.17f, 0.015f}, {0.15f, 0.08f}, {0.06f, 0.1f}}, kJoint);

@@ -100,6 +100,23 @@ void BomberVest(Painter& p, const ArtContext&) {
     Belt(p, Shade(kLeather, 0.6f), kGold);
 }
 
+// The flying bomber's balloon, tied to its shoulders high over its head. Its own red and cream
+// whatever the kind's tint, and drawn live: it reaches far above the body's sprite.
+void BalloonVest(Painter& p, const ArtContext& ctx) {
+    const Vector2 c{0.3f, 2.05f};
+    for (float x : {0.1f, 0.5f}) p.Line({x, 0.68f}, {c.x + (x - c.x) * 0.55f, c.y - 0.62f}, kLine * 0.8f, Shade(kLeather, 0.7f));
+    p.Push();
+    KeepGlow(p);
+    const Color red = Rgb(0xd8443a), cream = Rgb(0xf4e6c8);
+    Shape(p, {{c.x - 0.14f, c.y - 0.66f}, {c.x + 0.14f, c.y - 0.66f}, {c.x + 0.24f, c.y - 0.44f}, {c.x - 0.24f, c.y - 0.44f}}, cream);
+    Lit(p, OvalPoints(c, {0.54f, 0.58f}, 28), red);
+    for (float k : {-0.55f, 0.0f, 0.55f})  // the seams between the envelope's panels
+        CurveLine(p, {c.x, c.y + 0.57f}, {c.x + k * 0.75f, c.y + 0.05f}, {c.x + k * 0.22f, c.y - 0.5f}, 0.05f, cream);
+    Gloss(p, {c.x - 0.22f, c.y + 0.26f}, {0.1f, 0.14f});
+    p.Pop();
+    BomberVest(p, ctx);
+}
+
 void BomberShorts(Painter& p, const ArtContext&) {
     Lit(p, {{0.07f, 0.04f}, {0.43f, 0.04f}, {0.42f, kWaistTop}, {0.08f, kWaistTop}}, Rgb(0x7a6a58));
     Box(p, {0.33f, 0.1f}, {0.1f, 0.12f}, 0.02f, kLeather, kLine * 0.8f);
@@ -237,6 +254,8 @@ void Crossbow(Painter& p, const ArtContext&) {
 void RegisterRangerArt(gfx::ArtRegistry& r) {
     RegisterRig(r, "mage", {{MageSkirt}, {RobeLeg}, {MageRobe}, {MageHood}, {MageSleeve}, {MageStaff}, {}});
     RegisterRig(r, "bomber", {{BomberShorts}, {GoblinLeg}, {BomberVest}, {GoblinHead}, {GoblinArm}, {LitBomb}, {}});
+    RegisterRig(r, "bomber_balloon",
+                {{BomberShorts}, {GoblinLeg}, {BalloonVest, true}, {GoblinHead}, {GoblinArm}, {LitBomb}, {}});
     r.Register("bomber.bomb", ThrownBombArt, true);
     RegisterRig(r, "marksman",
                 {{CoatTails}, {MusketeerLeg}, {MusketeerCoat}, {MusketeerHead}, {CoatArm}, {Musket}, {}});

@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+
+#include "content/enemies/EnemyData.h"
 
 namespace bowhold::content {
 
@@ -13,6 +16,22 @@ int ArtId(std::string_view name) {
         hash *= 16777619u;
     }
     return static_cast<int>(hash & 0x7FFFFFFFu);
+}
+
+std::string_view EnemyArtFamily(const EnemyData& data) {
+    // Kinds of one rig told apart by more than their tint: each robot model its own machine.
+    static const std::pair<std::string_view, std::string_view> kDesigns[] = {
+        {"[Enemy] Robot 3", "robot_scout"},    {"[Enemy] Robot 4", "robot_gunner"},
+        {"[Enemy] Robot 5", "robot_sentinel"}, {"[Enemy] Robot 6", "robot_gunner"},
+        {"[Enemy] Robot 7", "robot_sentinel"}, {"[Enemy] Robot 8", "robot_gunner"},
+        {"[Enemy] Robot 9", "robot_scout"},    {"[Enemy] Robot 10", "robot_mech"},
+        {"[Enemy] Throw Bomber 1", "bomber_balloon"},  // the one that flies
+        // Bosses of a troop's rig get a bigger, fiercer design than the troop.
+        {"[BOSS] BOSS 3", "golem_lord"},       {"[BOSS] BOSS 21", "golem_lord"},
+    };
+    for (const auto& [name, family] : kDesigns)
+        if (data.name == name) return family;
+    return data.rig;
 }
 
 SpritePtr ArtSprite(std::string_view name, Vector2 size, Vector2 pivot) {

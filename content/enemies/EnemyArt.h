@@ -10,8 +10,14 @@
 
 namespace bowhold::content {
 
+struct EnemyData;
+
 // A stable id for an art name, the same in every build (FNV-1a, kept positive).
 int ArtId(std::string_view name);
+
+// The art family a kind is drawn with: its rig's, or a design of that family of its own (the
+// robots come in several). Its parts are named "<family>.<bone>".
+std::string_view EnemyArtFamily(const EnemyData& data);
 
 // A shared sprite of that name, size and pivot; the same request gives the same sprite.
 SpritePtr ArtSprite(std::string_view name, Vector2 size, Vector2 pivot = {0.5f, 0.5f});

@@ -83,12 +83,58 @@ void AddBodyPart(GameObject& bone, const BoneLayout& layout, GameObject* root) {
     part->_bodyPart = layout.bodyPart;
 }
 
+// How much of the kind's tint each part takes; the rest stays the drawing's own colour. Clothes
+// and hide carry the kind's colour, while faces and weapons keep theirs, so that kinds tinted alike
+// (the browns of peasant, barbarian, bomber and archer) still differ by skin, steel and wood.
+struct PartTints {
+    std::string_view family;
+    float head, arm, leg, weapon;
+};
+
+constexpr PartTints kDefaultTints{"", 1, 1, 1, 0.5f};
+constexpr PartTints kPartTints[] = {
+    // family, then the share of tint for head, arm, legs and weapon
+    {"skeleton", 1, 1, 1, 0.35f},
+    {"barbarian", 0.4f, 0.55f, 0.75f, 0.25f},
+    {"warrior", 1, 1, 1, 0.4f},
+    {"peasant", 0.3f, 0.8f, 0.55f, 0.2f},
+    {"mage", 1, 1, 1, 0.35f},
+    {"bomber", 0.2f, 0.3f, 0.8f, 0.15f},
+    {"bomber_balloon", 0.2f, 0.3f, 0.8f, 0.15f},
+    {"marksman", 0.5f, 1, 0.8f, 0.3f},
+    {"archer", 0.75f, 0.6f, 0.5f, 0.25f},
+    {"brute", 1, 1, 1, 0.4f},
+    {"pig", 1, 1, 1, 0.3f},
+    {"golem", 1, 1, 1, 1},
+    {"golem_lord", 1, 1, 1, 1},
+    {"robot_mech", 1, 1, 1, 0.85f},
+    {"cannon", 0.3f, 0.3f, 0.8f, 0.3f},
+    {"king", 0.8f, 0.8f, 0.8f, 0.35f},
+    {"witch", 0.45f, 0.8f, 1, 0.3f},
+};
+
+Color PartTint(const EnemyData& data, std::string_view bone) {
+    const std::string_view family = EnemyArtFamily(data);
+    const PartTints* t = &kDefaultTints;
+    for (const PartTints& row : kPartTints)
+        if (row.family == family) t = &row;
+    float strength = 1;
+    if (bone == "head") strength = t->head;
+    else if (bone == "arm") strength = t->arm;
+    else if (bone == "leg_left" || bone == "leg_right") strength = t->leg;
+    else if (bone == "weapon") strength = t->weapon;
+    const Color& c = data.tint;
+    if (strength == 1) return c;
+    const auto mix = [strength](float v) { return 1 + (v - 1) * strength; };
+    return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
 void DressBone(GameObject& bone, const BoneLayout& layout, const EnemyData& data, GameObject* root) {
     bone.layer = kLayerEnemy;
     if (layout.spriteSize.x > 0) {
         auto* sprite = bone.AddComponent<SpriteRenderer>();
-        sprite->sprite = ArtSprite(data.rig + "." + layout.name, layout.spriteSize, layout.pivot);
-        sprite->color = data.tint;
+        sprite->sprite = ArtSprite(std::string(EnemyArtFamily(data)) + "." + layout.name, layout.spriteSize, layout.pivot);
+        sprite->color = PartTint(data, layout.name);
         sprite->sortingOrder = layout.sortingOrder;
     }
     if (layout.part != Part::None) AddBodyPart(bone, layout, root);

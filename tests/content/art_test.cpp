@@ -8,12 +8,14 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/Content.h"
 #include "content/art/RegisterArt.h"
 #include "content/art/RigArt.h"
+#include "content/enemies/EnemyArt.h"
 #include "content/enemies/EnemyData.h"
 #include "content/enemies/EnemyRoster.h"
 #include "engine/GameObject.h"
@@ -151,10 +153,50 @@ TEST_F(ArtTest, DrawingsPaintTheirRectAndCachedOnesStayInside) {
     }
 }
 
+// The art families the roster's kinds are drawn with: their rigs' and the designs of their own.
+std::set<std::string> RosterArtFamilies() {
+    std::set<std::string> families;
+    for (const content::EnemyData& d : content::ShippedRoster().enemies) families.emplace(content::EnemyArtFamily(d));
+    return families;
+}
+
 TEST_F(ArtTest, EveryRigOfTheRosterHasAllItsParts) {
     static const char* const kParts[] = {"bone_001", "leg_left", "leg_right", "body", "head", "arm", "weapon"};
-    for (const std::string& rig : content::EnemyRigNames())
+    for (const std::string& rig : RosterArtFamilies())
         for (const char* part : kParts) EXPECT_NE(registry.Find(rig + "." + part), nullptr) << rig << "." << part;
+}
+
+// Kinds of one rig must not read as one kind: the robot models are machines of several designs,
+// and a boss drawn like a troop towers over it.
+TEST_F(ArtTest, KindsSharingARigAreToldApart) {
+    const auto& enemies = content::ShippedRoster().enemies;
+    std::set<std::string> robotDesigns;
+    for (const content::EnemyData& d : enemies)
+        if (d.rig == "robot") robotDesigns.emplace(content::EnemyArtFamily(d));
+    EXPECT_GE(robotDesigns.size(), 4u);
+    for (const content::EnemyData& boss : enemies) {
+        if (!boss.isBoss()) continue;
+        for (const content::EnemyData& troop : enemies) {
+            if (troop.isBoss() || content::EnemyArtFamily(troop) != content::EnemyArtFamily(boss)) continue;
+            EXPECT_GE(boss.size, troop.size * 1.3f) << boss.name << " beside " << troop.name;
+        }
+    }
+}
+
+// Clothes carry the kind's tint; a face and a weapon keep most of their own colour, which is what
+// tells apart kinds tinted alike.
+TEST_F(ArtTest, ClothesTakeTheKindsTintWhileFaceAndWeaponKeepTheirOwn) {
+    const content::EnemyData* peasant = content::ShippedRoster().FindEnemy("[Enemy] M6 Peasant");
+    ASSERT_NE(peasant, nullptr);
+    std::map<std::string, Color> colours;
+    for (SpriteRenderer* r : Instantiate(*content::FindPrefab(peasant->name))->GetComponentsInChildren<SpriteRenderer>(true))
+        if (r->sprite) colours[r->sprite->name] = r->color;
+    EXPECT_EQ(colours["peasant.body"], peasant->tint);
+    for (const char* own : {"peasant.head", "peasant.weapon"}) {
+        SCOPED_TRACE(own);
+        EXPECT_GT(colours[own].b, peasant->tint.b + 0.2f);  // far nearer white than the brown
+        EXPECT_EQ(colours[own].a, peasant->tint.a);
+    }
 }
 
 // Hips and weapons are drawn live while the rig's sprites are too small to hold them; the art
@@ -168,7 +210,7 @@ TEST_F(ArtTest, RigArtKnowsTheRigSpriteSizesAndFitsTheRoomItAsksFor) {
     EXPECT_EQ(sprites["skeleton.bone_001"]->size, content::art::kPelvisSize);
     EXPECT_EQ(sprites["skeleton.weapon"]->size, content::art::kWeaponSize);
 
-    for (const std::string& rig : content::EnemyRigNames()) {
+    for (const std::string& rig : RosterArtFamilies()) {
         const gfx::ArtEntry* head = registry.Find(rig + ".head");
         if (!head || head->animated) continue;  // bosses are drawn live throughout
         SCOPED_TRACE(rig);
