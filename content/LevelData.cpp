@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "content/JsonFields.h"
+#include "content/enemies/EnemyData.h"
 
 #ifndef BOWHOLD_SOURCE_DATA_DIR
 #define BOWHOLD_SOURCE_DATA_DIR "content/data"
@@ -237,19 +238,6 @@ const std::vector<int>& RequiredStoryLevels() {
     return kLevels;
 }
 
-const std::vector<std::string>& RosterNames() {
-    static const std::vector<std::string> kNames = {
-        "[Enemy] M1 Basic Skeleton", "[Enemy] M2 Barbarian", "[Enemy] M3 Heavy Warrior",
-        "[Enemy] M4 Leight Warrior", "[Enemy] M6 Peasant", "[Enemy] M7 Evil Mage",
-        "[Enemy] M8 Mysterious Mage", "[Enemy] M12 Kamikaze Bomber", "[Enemy] M13 Marksmen",
-        "[Enemy] M14 Sharpshooter", "[Enemy] M15 Archerman", "[Enemy] Flying One Eye",
-        "[Enemy] Throw Bomber 1", "[Enemy] Robot 2", "[Enemy] Robot 3", "[Enemy] Robot 4",
-        "[Enemy] Robot 5", "[Enemy] Robot 6", "[Enemy] Robot 7", "[Enemy] Robot 8",
-        "[Enemy] Robot 9", "[Enemy] Robot 10", "[BOSS] BOSS 1", "[BOSS] BOSS 2", "[BOSS] BOSS 3",
-        "[BOSS] BOSS M5 Nightmare Rider", "[BOSS] BOSS M9 Undead Summoner",
-        "[BOSS] BOSS M10 The Grim Reaper", "[BOSS] BOSS M11 The Skeleton King", "[BOSS] WITCH",
-    };
-    return kNames;
-}
+const std::vector<std::string>& RosterNames() { return RequiredEnemyNames(); }
 
 }  // namespace bowhold::content

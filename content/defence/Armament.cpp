@@ -10,6 +10,7 @@
 #include "content/enemies/EnemyEffects.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kUnitOrder = 12;
 constexpr int kZoneOrder = 15;
+constexpr int kRainOrder = 16;  // over the zones it falls into
 constexpr float kShotVolume = 0.35f;
 
 GameObject* Object(const std::string& name, GameObject* parent, Vector2 at) {
@@ -199,6 +201,11 @@ ParticleSystem* RainWave(const char* name, GameObject* parent, const RainData& d
     rain->shape.angle = 6;
     rain->shape.rotation = 180;  // falling
     obj->AddComponent<ArrowRainParticle>()->damage = d.damage;
+    auto* look = obj->AddComponent<ParticleSystemRenderer>();
+    look->sprite = Sprite::Make("bowman.arrow", {0.9f, 0.12f});
+    look->sizeScale = 1 / rain->main.startSize.max;  // each particle one arrow long
+    look->stretch = true;  // pointing where it falls
+    look->sortingOrder = kRainOrder;
     return rain;
 }
 

@@ -8,6 +8,7 @@
 #include "content/defence/PlayerPrefabs.h"
 #include "engine/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,8 @@
 namespace bowhold::content {
 namespace {
 
+constexpr int kBurstOrder = 30;  // over the wall and the archers
+
 // A short burst that plays only when the game restarts it.
 ParticleSystem* Burst(const char* name, Vector2 at, Color color) {
     GameObject* obj = GameObject::Create(name);
@@ -44,6 +47,10 @@ ParticleSystem* Burst(const char* name, Vector2 at, Color color) {
     ps->emission.bursts.push_back({});
     ps->shape.shapeType = ParticleShapeType::Circle;
     ps->shape.radius = 1;
+    auto* look = obj->AddComponent<ParticleSystemRenderer>();
+    look->blend = ParticleBlendMode::Additive;  // a glow over the wall and the archers
+    look->fadeOverLifetime = true;
+    look->sortingOrder = kBurstOrder;
     return ps;
 }
 

@@ -10,7 +10,9 @@
 namespace bowhold::content {
 namespace {
 
-constexpr int kBulletCopies = 12;  // volleys of several muzzles from a few shooters at once
+// A pack of robots firing six a volley keeps twenty or so in the air; a ring too small would take
+// bullets still flying back to the muzzle.
+constexpr int kBulletCopies = 32;
 
 // The enemies an enemy brings into the level: its minions, the witch's hand and cannon.
 void CollectCompanions(const EnemyRoster& roster, const EnemyData& e, std::set<std::string>& bullets,

@@ -11,7 +11,8 @@ void ArrowRainParticle::Awake() {
     ParticleSystem* ps = GetComponent<ParticleSystem>();
     if (!ps) return;
     ps->collision.enabled = true;
-    ps->collision.collidesWith = LayerMask::GetMask({"Enemy"});
+    // The ground stops the arrows that miss; it takes no damage.
+    ps->collision.collidesWith = LayerMask::GetMask({"Enemy", "Ground"});
     ps->collision.lifetimeLoss = 1;
     ps->collision.sendCollisionMessages = true;
 }
