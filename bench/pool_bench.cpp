@@ -15,7 +15,9 @@ namespace {
 std::atomic<long long> allocations{0};
 }
 
-// Counting every allocation of the process: a hand-out must not add to it.
+// Counting every allocation of the process: a hand-out must not add to it. The replacements are a
+// malloc/free pair, which g++ cannot see once it inlines them into a new-expression.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -38,6 +38,7 @@ Runtime::~Runtime() {
     staged_.reset();
     active_.reset();
     persistent_.reset();
+    systemByKey_.clear();
     systems_.clear();
     current = previous_;
 }
@@ -165,7 +166,18 @@ size_t Runtime::BehaviourCount() const {
 
 // --- lifecycle
 
+const std::vector<Behaviour*>& Runtime::Shown(std::type_index kind, bool (*is)(Behaviour*)) const {
+    ShownList& found = shown_[kind];
+    if (found.epoch == shownEpoch_) return found.list;
+    found.list.clear();
+    for (Behaviour* b : behaviours_)
+        if (b && b->gameObject()->activeInHierarchy() && b->gameObject()->live_ && is(b)) found.list.push_back(b);
+    found.epoch = shownEpoch_;
+    return found.list;
+}
+
 void Runtime::RegisterBehaviour(Behaviour* b) {
+    ++shownEpoch_;
     b->registryIndex_ = behaviours_.size();
     behaviours_.push_back(b);
 }
@@ -209,6 +221,7 @@ void Runtime::NotifyDisable(Behaviour& b, bool objectHidden) {
 }
 
 void Runtime::ActiveChanged(GameObject& obj, bool nowActive) {
+    ++shownEpoch_;
     if (nowActive) {
         Wake(obj);
         return;
@@ -234,6 +247,7 @@ void Runtime::EnabledChanged(Behaviour& b) {
 }
 
 void Runtime::MakeLive(const std::vector<GameObject*>& objs) {
+    ++shownEpoch_;
     for (GameObject* o : objs) o->live_ = true;
     for (GameObject* o : objs)
         if (o->activeInHierarchy_) Wake(*o);
@@ -337,6 +351,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         scheduler_.Forget(b);
         behaviours_[b->registryIndex_] = nullptr;
         behavioursDirty_ = true;
+        ++shownEpoch_;
         std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
     }
     obj.RemoveComponent(c);
@@ -363,6 +378,7 @@ void Runtime::DestroyNow(GameObject* obj) {
         behaviours_[b->registryIndex_] = nullptr;
         std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
     }
+    ++shownEpoch_;
     std::erase(startQueue_, nullptr);
     behavioursDirty_ = true;
     if (Transform* p = obj->transform().parent()) p->RemoveChild(&obj->transform());

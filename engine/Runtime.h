@@ -11,11 +11,14 @@
 // Game code reaches the runtime through Runtime::Current(), set while a runtime exists, so a test
 // can build a fresh one.
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Application.h"
@@ -108,9 +111,8 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (Behaviour* b : behaviours_)
-            if (b && b->gameObject()->activeInHierarchy() && b->gameObject()->live_)
-                if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+        for (Behaviour* b : Shown(typeid(T), [](Behaviour* b) { return dynamic_cast<T*>(b) != nullptr; }))
+            out.push_back(dynamic_cast<T*>(b));
         return out;
     }
     template <class T>
@@ -145,8 +147,16 @@ public:
     }
     template <class T>
     T* GetSystem() const {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        // Systems are only ever added, so the first of a kind stays the first: remember it.
+        const size_t key = SystemKey<T>();
+        if (key < systemByKey_.size() && systemByKey_[key]) return static_cast<T*>(systemByKey_[key]);
+        for (auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                if (key >= systemByKey_.size()) systemByKey_.resize(key + 1);
+                systemByKey_[key] = t;
+                return t;
+            }
+        }
         return nullptr;
     }
 
@@ -214,6 +224,26 @@ private:
     double fixedAccumulator_ = 0;
     bool behavioursDirty_ = false;
     uint64_t hierarchyEpoch_ = 0;
+
+    // The shown behaviours of a kind, in creation order. A camera or manager looked up by every
+    // enemy every frame would otherwise cost a walk over all behaviours each time: the list is
+    // found again only after a behaviour came or went or an object was shown, hidden or made live.
+    const std::vector<Behaviour*>& Shown(std::type_index kind, bool (*is)(Behaviour*)) const;
+    struct ShownList {
+        uint64_t epoch = ~0ull;
+        std::vector<Behaviour*> list;
+    };
+    mutable std::unordered_map<std::type_index, ShownList> shown_;
+    uint64_t shownEpoch_ = 0;
+
+    // A small number for each kind of system looked up, the same in every runtime.
+    template <class T>
+    static size_t SystemKey() {
+        static const size_t key = systemKeys_++;
+        return key;
+    }
+    static inline std::atomic<size_t> systemKeys_{0};
+    mutable std::vector<void*> systemByKey_;  // by SystemKey: the system found, once found
 };
 
 }  // namespace bowhold

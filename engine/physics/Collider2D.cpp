@@ -31,8 +31,9 @@ Bounds Collider2D::bounds() const {
     return ShapeBuilder::WorldBounds(shape, WorldPose(*transform()));
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    const uint64_t epoch = runtime().hierarchyEpoch();
+Rigidbody2D* Collider2D::attachedRigidbody() const { return RigidbodyAt(runtime().hierarchyEpoch()); }
+
+Rigidbody2D* Collider2D::RigidbodyAt(uint64_t epoch) const {
     if (rigidbodyEpoch_ != epoch) {
         rigidbodyCache_ = GetComponentInParent<Rigidbody2D>();
         rigidbodyEpoch_ = epoch;

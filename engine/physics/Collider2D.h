@@ -43,6 +43,8 @@ public:
     void OnDisable() final;
 
 private:
+    // attachedRigidbody for a caller that already holds the runtime's hierarchy epoch.
+    Rigidbody2D* RigidbodyAt(uint64_t hierarchyEpoch) const;
     // The nearest Rigidbody2D up the parents, found again only when the hierarchy has changed.
     mutable Ref<Rigidbody2D> rigidbodyCache_;
     mutable uint64_t rigidbodyEpoch_ = ~0ull;

@@ -5,6 +5,8 @@
 // in the simulation. They report triggers too unless queriesHitTriggers is false. A ray, line or
 // circle cast that starts inside a collider does not report that collider (Box2D's rule): only
 // surfaces the cast enters count.
+// Hits at equal distances come in the order their colliders were created, and the overlap queries
+// list colliders in that order: results never depend on how the broad phase happens to be built.
 //
 // Transforms: outside the frame loop a query sees every transform as it is now. Inside a frame
 // phase (FixedUpdate, Update, routines, LateUpdate) checking every collider for every ray would cost

@@ -6,11 +6,6 @@ namespace bowhold {
 
 namespace {
 
-struct Pose3 {
-    Matrix3 m;
-    Vector3 t;
-};
-
 // Most transforms carry no rotation or only a z rotation: skip the general Euler product for them.
 Matrix3 LocalRotation(Vector3 e) {
     Matrix3 r;
@@ -24,7 +19,9 @@ Matrix3 LocalRotation(Vector3 e) {
     return Matrix3::FromEuler(e);
 }
 
-Pose3 LocalPose(const Transform& tr) {
+}  // namespace
+
+Pose3 LocalPose3(const Transform& tr) {
     Pose3 p{LocalRotation(tr.localEulerAngles), tr.localPosition};
     const Vector3 s = tr.localScale;
     for (auto& row : p.m.m) {
@@ -35,11 +32,12 @@ Pose3 LocalPose(const Transform& tr) {
     return p;
 }
 
+namespace {
+
 Pose3 WorldPose3(const Transform& tr) {
-    Pose3 local = LocalPose(tr);
+    Pose3 local = LocalPose3(tr);
     if (!tr.parent()) return local;
-    Pose3 parent = WorldPose3(*tr.parent());
-    return {parent.m * local.m, parent.m * local.t + parent.t};
+    return Compose(WorldPose3(*tr.parent()), local);
 }
 
 bool NearF(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
@@ -67,9 +65,6 @@ Affine2D Affine2D::InverseFrame(Vector2 origin, float angle) {
     return inv;
 }
 
-Affine2D WorldPose(const Transform& t) {
-    Pose3 p = WorldPose3(t);
-    return {{p.m.m[0][0], p.m.m[1][0]}, {p.m.m[0][1], p.m.m[1][1]}, {p.t.x, p.t.y}};
-}
+Affine2D WorldPose(const Transform& t) { return Flatten(WorldPose3(t)); }
 
 }  // namespace bowhold

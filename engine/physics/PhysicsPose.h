@@ -34,4 +34,18 @@ struct Affine2D {
 // Local → world map of a transform, through its parent chain (projected onto the xy plane).
 Affine2D WorldPose(const Transform& t);
 
+// The full 3D map a transform's chain is made of (a y angle of 180 mirrors x), as WorldPose
+// composes it.
+struct Pose3 {
+    Matrix3 m;
+    Vector3 t;
+};
+Pose3 LocalPose3(const Transform& t);
+inline Pose3 Compose(const Pose3& parent, const Pose3& local) {
+    return {parent.m * local.m, parent.m * local.t + parent.t};
+}
+inline Affine2D Flatten(const Pose3& p) {
+    return {{p.m.m[0][0], p.m.m[1][0]}, {p.m.m[0][1], p.m.m[1][1]}, {p.t.x, p.t.y}};
+}
+
 }  // namespace bowhold

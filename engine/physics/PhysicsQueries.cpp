@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactRecorder.h"
+#include "engine/physics/LayerTrees.h"
 
 namespace bowhold {
 
@@ -31,9 +32,14 @@ bool MakeCast(Vector2 origin, Vector2 direction, float distance, Cast& out) {
     return out.length > 0;
 }
 
+bool Before(const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+}
+
 // Keeps the nearest hit per collider, then orders them by distance.
 void Finish(std::vector<RaycastHit2D>& hits, bool all) {
-    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), Before);
     std::vector<RaycastHit2D> out;
     for (auto& h : hits) {
         if (std::any_of(out.begin(), out.end(), [&](auto& o) { return o.collider == h.collider; })) continue;
@@ -62,7 +68,7 @@ public:
             hits.push_back(h);
             return 1.0f;
         }
-        if (!nearest || h.distance < nearest.distance) nearest = h;
+        if (!nearest || Before(h, nearest)) nearest = h;
         return fraction;
     }
     RaycastHit2D nearest;
@@ -88,49 +94,30 @@ private:
     bool all_;
 };
 
-class Candidates final : public b2QueryCallback {
-public:
-    explicit Candidates(const PhysicsQueries& q) : q_(q) {}
+std::vector<b2Fixture*> Candidates(const LayerTrees& trees, const PhysicsQueries& q, const b2AABB& box) {
     std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        if (q_.Accepts(f)) found.push_back(f);
+    trees.Query(q.mask(), box, [&](b2Fixture* f, int) {
+        if (q.Accepts(f)) found.push_back(f);
         return true;
-    }
+    });
+    return found;
+}
 
-private:
-    const PhysicsQueries& q_;
-};
-
-// b2World::RayCast with the layer test before the shape test: a mover's short rays through a crowd
-// would otherwise test every enemy part they pass.
-class FilteredRay {
-public:
-    FilteredRay(const b2BroadPhase& bp, const PhysicsQueries& q, b2RayCastCallback& cb) : bp_(bp), q_(q), cb_(cb) {}
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(bp_.GetUserData(proxyId));
-        b2Fixture* fixture = proxy->fixture;
-        if (!q_.Accepts(fixture)) return input.maxFraction;
-        b2RayCastOutput output;
-        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
-        const float fraction = output.fraction;
-        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-        return cb_.ReportFixture(fixture, point, output.normal, fraction);
-    }
-
-private:
-    const b2BroadPhase& bp_;
-    const PhysicsQueries& q_;
-    b2RayCastCallback& cb_;
-};
-
-void RayCastFiltered(const b2World& world, const PhysicsQueries& q, b2RayCastCallback& cb, b2Vec2 p1, b2Vec2 p2) {
-    const b2BroadPhase& bp = world.GetContactManager().m_broadPhase;
-    FilteredRay wrapper(bp, q, cb);
+// The layer test comes before the shape test: a mover's short rays would otherwise test every
+// body part they pass.
+void RayCastFiltered(const LayerTrees& trees, const PhysicsQueries& q, b2RayCastCallback& cb, b2Vec2 p1, b2Vec2 p2) {
     b2RayCastInput input;
     input.maxFraction = 1.0f;
     input.p1 = p1;
     input.p2 = p2;
-    bp.RayCast(&wrapper, input);
+    trees.RayCast(q.mask(), input, [&](const b2RayCastInput& in, b2Fixture* fixture, int child) {
+        if (!q.Accepts(fixture)) return in.maxFraction;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, in, child)) return in.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * in.p1 + fraction * in.p2;
+        return cb.ReportFixture(fixture, point, output.normal, fraction);
+    });
 }
 
 b2AABB Box(Vector2 lo, Vector2 hi) {
@@ -140,8 +127,10 @@ b2AABB Box(Vector2 lo, Vector2 hi) {
     return box;
 }
 
-void AddUnique(std::vector<Collider2D*>& out, Collider2D* c) {
-    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+// Creation order, each collider once.
+void Order(std::vector<Collider2D*>& found) {
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
 }  // namespace
@@ -158,7 +147,7 @@ std::vector<RaycastHit2D> PhysicsQueries::Ray(Vector2 origin, Vector2 direction,
     Cast c;
     if (!MakeCast(origin, direction, distance, c)) return {};
     RayCollector rc(*this, c, all);
-    RayCastFiltered(world_, *this, rc, B2(c.origin), B2(c.origin + c.dir * c.length));
+    RayCastFiltered(trees_, *this, rc, B2(c.origin), B2(c.origin + c.dir * c.length));
     if (!all) return rc.nearest ? std::vector<RaycastHit2D>{rc.nearest} : std::vector<RaycastHit2D>{};
     Finish(rc.hits, true);
     return std::move(rc.hits);
@@ -168,7 +157,7 @@ RaycastHit2D PhysicsQueries::RayNearest(Vector2 origin, Vector2 direction, float
     Cast c;
     if (!MakeCast(origin, direction, distance, c)) return {};
     RayCollector rc(*this, c, false);
-    RayCastFiltered(world_, *this, rc, B2(c.origin), B2(c.origin + c.dir * c.length));
+    RayCastFiltered(trees_, *this, rc, B2(c.origin), B2(c.origin + c.dir * c.length));
     return rc.nearest;
 }
 
@@ -177,13 +166,13 @@ std::vector<RaycastHit2D> PhysicsQueries::Circle(Vector2 origin, float radius, V
     Cast c;
     if (!MakeCast(origin, direction, distance, c) || !(radius >= 0) || !std::isfinite(radius)) return {};
     const Vector2 end = c.origin + c.dir * c.length;
-    Candidates cand(*this);
-    world_.QueryAABB(&cand, Box({std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
-                                {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius}));
+    const b2AABB swept = Box({std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
+                             {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius});
+    const auto found = Candidates(trees_, *this, swept);
     b2CircleShape circle;
     circle.m_radius = std::max(radius, b2_linearSlop);
     std::vector<RaycastHit2D> hits;
-    for (b2Fixture* f : cand.found) {
+    for (b2Fixture* f : found) {
         b2ShapeCastInput in;
         in.proxyB.Set(&circle, 0);
         in.transformA = f->GetBody()->GetTransform();
@@ -210,32 +199,32 @@ std::vector<RaycastHit2D> PhysicsQueries::Circle(Vector2 origin, float radius, V
 
 std::vector<Collider2D*> PhysicsQueries::OverlapCircle(Vector2 point, float radius) {
     if (!std::isfinite(point.x + point.y) || !(radius >= 0) || !std::isfinite(radius)) return {};
-    Candidates cand(*this);
-    world_.QueryAABB(&cand, Box({point.x - radius, point.y - radius}, {point.x + radius, point.y + radius}));
+    const auto found =
+        Candidates(trees_, *this, Box({point.x - radius, point.y - radius}, {point.x + radius, point.y + radius}));
     b2CircleShape circle;
     circle.m_radius = radius;
     circle.m_p = B2(point);
     b2Transform identity;
     identity.SetIdentity();
     std::vector<Collider2D*> out;
-    for (b2Fixture* f : cand.found) {
+    for (b2Fixture* f : found) {
         const b2Shape* s = f->GetShape();
         for (int32 child = 0; child < s->GetChildCount(); ++child) {
             if (!b2TestOverlap(&circle, 0, s, child, identity, f->GetBody()->GetTransform())) continue;
-            AddUnique(out, ColliderOf(f));
+            out.push_back(ColliderOf(f));
             break;
         }
     }
+    Order(out);
     return out;
 }
 
 std::vector<Collider2D*> PhysicsQueries::OverlapPoint(Vector2 point) {
     if (!std::isfinite(point.x + point.y)) return {};
-    Candidates cand(*this);
-    world_.QueryAABB(&cand, Box(point, point));
     std::vector<Collider2D*> out;
-    for (b2Fixture* f : cand.found)
-        if (f->TestPoint(B2(point))) AddUnique(out, ColliderOf(f));
+    for (b2Fixture* f : Candidates(trees_, *this, Box(point, point)))
+        if (f->TestPoint(B2(point))) out.push_back(ColliderOf(f));
+    Order(out);
     return out;
 }
 

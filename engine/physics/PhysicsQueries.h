@@ -1,5 +1,7 @@
 #pragma once
-// Ray, circle-cast and overlap queries against a Box2D world, filtered by layer mask and triggers.
+// Ray, circle-cast and overlap queries through the world's layer trees, filtered by layer mask and
+// triggers. Equal distances go to the collider created first, and overlaps come in creation order,
+// so that results never depend on the shape of the trees.
 
 #include <cstdint>
 #include <vector>
@@ -7,17 +9,17 @@
 #include "engine/Math.h"
 #include "engine/physics/RaycastHit2D.h"
 
-class b2World;
 class b2Fixture;
 
 namespace bowhold {
 
 class Collider2D;
+class LayerTrees;
 
 class PhysicsQueries {
 public:
-    PhysicsQueries(b2World& world, uint32_t layerMask, bool hitTriggers)
-        : world_(world), mask_(layerMask), hitTriggers_(hitTriggers) {}
+    PhysicsQueries(const LayerTrees& trees, uint32_t layerMask, bool hitTriggers)
+        : trees_(trees), mask_(layerMask), hitTriggers_(hitTriggers) {}
 
     RaycastHit2D RayNearest(Vector2 origin, Vector2 direction, float distance);
     // all = false: the nearest hit only.
@@ -30,9 +32,10 @@ public:
     static constexpr float kMaxCastLength = 10000.0f;
 
     bool Accepts(const b2Fixture* f) const;
+    uint32_t mask() const { return mask_; }
 
 private:
-    b2World& world_;
+    const LayerTrees& trees_;
     uint32_t mask_;
     bool hitTriggers_;
 };

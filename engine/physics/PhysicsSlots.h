@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <box2d/b2_math.h>
+
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsPose.h"
 
@@ -29,6 +31,11 @@ struct ColliderSlot {
     float friction = 0, bounciness = 0;
     bool built = false;
     std::vector<int> overlaps;         // trigger only: instance ids it overlapped at the last step, sorted
+    // Its proxies in the query trees (see LayerTrees): ids in the tree of proxyLayer, one per child
+    // shape of its fixtures in order, and the body transform they were placed at.
+    std::vector<int> proxies;
+    int proxyLayer = -1;
+    b2Transform proxyXf;
 };
 
 struct BodySlot {

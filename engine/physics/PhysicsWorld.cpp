@@ -9,6 +9,7 @@
 #include "engine/physics/BodyMotion.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/LayerTrees.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/PhysicsSlots.h"
@@ -52,7 +53,8 @@ void EraseOne(std::vector<T*>& v, T* item) {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime)
     : runtime_(runtime), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      contacts_(std::make_unique<ContactRecorder>(*this)), triggers_(std::make_unique<TriggerTracker>(*this)) {
+      contacts_(std::make_unique<ContactRecorder>(*this)), triggers_(std::make_unique<TriggerTracker>(*this)),
+      trees_(std::make_unique<LayerTrees>()) {
     collideMask_.fill(0xFFFFFFFFu);
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
@@ -170,7 +172,7 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody2D& rb) {
 
 void PhysicsWorld::CreateBody(BodySlot& slot) {
     Rigidbody2D& rb = *slot.owner;
-    const Affine2D pose = WorldPose(*rb.transform());
+    const Affine2D pose = poses_.World(*rb.transform());
     b2BodyDef def;
     def.type = B2Type(rb.type_);
     def.position = B2(pose.t);
@@ -198,6 +200,7 @@ void PhysicsWorld::DestroyBody(BodySlot& slot) {
     for (ColliderSlot* cs : colliders_) {
         if (cs->body != slot.body) continue;
         if (!cs->fixtures.empty()) TriggerTracker::Forget(*cs, colliders_);
+        trees_->Remove(*cs);
         cs->overlaps.clear();
         cs->fixtures.clear();  // they go with the body
         cs->body = nullptr;
@@ -230,7 +233,7 @@ void PhysicsWorld::SyncBody(BodySlot& slot) {
         DestroyBody(slot);
         return;
     }
-    const Affine2D pose = WorldPose(*rb.transform());
+    const Affine2D pose = poses_.World(*rb.transform());
     if (!pose.Finite()) return;  // a broken transform must not reach Box2D, whose asserts are on
     if (!slot.body) {
         CreateBody(slot);
@@ -241,11 +244,13 @@ void PhysicsWorld::SyncBody(BodySlot& slot) {
     slot.body->SetAwake(true);
     WakeTouching(slot.body);
     slot.syncedPose = pose;
+    bodiesMoved_ = true;
 }
 
 // --- colliders
 
 void PhysicsWorld::RemoveFixtures(ColliderSlot& slot) {
+    trees_->Remove(slot);
     if (!slot.fixtures.empty()) TriggerTracker::Forget(slot, colliders_);
     slot.overlaps.clear();
     for (b2Fixture* f : slot.fixtures) slot.body->DestroyFixture(f);
@@ -284,6 +289,7 @@ void PhysicsWorld::BuildFixtures(ColliderSlot& slot, b2Body* host) {
     }
     if (slot.rigidbody && slot.rigidbody->slot_) slot.rigidbody->slot_->massDirty = true;
     slot.built = true;
+    trees_->Add(slot);
 }
 
 void PhysicsWorld::UpdateFixtureSettings(ColliderSlot& slot) {
@@ -298,6 +304,7 @@ void PhysicsWorld::UpdateFixtureSettings(ColliderSlot& slot) {
             f->SetSensor(c.isTrigger);
             f->Refilter();
         }
+        trees_->Relayer(slot);
     }
     if (c.friction != slot.friction || c.bounciness != slot.bounciness) {
         slot.friction = c.friction;
@@ -322,6 +329,7 @@ b2Body* PhysicsWorld::PlaceOwnBody(ColliderSlot& slot, const Affine2D& world) {
     } else if (!(world == slot.ownPose)) {
         slot.ownBody->SetTransform(B2(world.t), angle);
         WakeTouching(slot.ownBody);
+        trees_->Follow(slot);
     }
     slot.ownPose = world;
     return slot.ownBody;
@@ -329,16 +337,24 @@ b2Body* PhysicsWorld::PlaceOwnBody(ColliderSlot& slot, const Affine2D& world) {
 
 void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
     Collider2D& c = *slot.owner;
-    Rigidbody2D* rb = c.attachedRigidbody();
+    Rigidbody2D* rb = c.RigidbodyAt(runtime_.hierarchyEpoch());
     b2Body* host = rb && rb->slot_ ? rb->slot_->body : nullptr;
     if (rb && !host) {  // its rigidbody is out of the simulation, and so is it
         DestroyFixtures(slot);
         return;
     }
-    const Affine2D world = WorldPose(*c.transform());
+    const Affine2D world = poses_.World(*c.transform());
     if (!world.Finite()) {
         DestroyFixtures(slot);
         return;
+    }
+    if (!rb && slot.built && slot.ownBody && slot.body == slot.ownBody && world == slot.ownPose) {
+        // A lone collider that has not moved: its own body is where it was, and so is its shape on it.
+        c.Describe(scratchShape_);
+        if (scratchShape_ == slot.shape) {
+            UpdateFixtureSettings(slot);
+            return;
+        }
     }
     if (host && slot.ownBody) DestroyFixtures(slot);  // it has just gained a rigidbody
     if (!host) host = PlaceOwnBody(slot, world);
@@ -366,6 +382,7 @@ PhysicsWorld::Epoch PhysicsWorld::CurrentEpoch() const {
 
 void PhysicsWorld::SyncTransforms() {
     if (world_->IsLocked()) return;
+    poses_.Begin();
     for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
     for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
     for (BodySlot* s : bodies_) {
@@ -373,6 +390,8 @@ void PhysicsWorld::SyncTransforms() {
         if (s->massDirty) BodyMotion::RefreshMass(*s);
         if (s->pendingMotion) BodyMotion::ApplyPending(*s);
     }
+    if (bodiesMoved_) trees_->Refresh(colliders_);
+    bodiesMoved_ = false;
     dirty_ = false;
     synced_ = CurrentEpoch();
 }
@@ -391,11 +410,13 @@ void PhysicsWorld::Step(float dt) {
     BodyMotion::BeginMoves(bodies_, dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     BodyMotion::EndMoves(bodies_);
+    trees_->Refresh(colliders_);
+    bodiesMoved_ = false;
     BodyMotion::WriteBack(bodies_);
     ++stepCount_;
     synced_ = CurrentEpoch();
     std::vector<TriggerTracker::Event> entered;
-    triggers_->Update(*world_, colliders_, entered);
+    triggers_->Update(*trees_, colliders_, entered);
     // Hooks run now, with Box2D unlocked: whatever they change is picked up at the next sync.
     ContactDispatcher::Dispatch(contacts_->Take(), entered);
 }
@@ -404,36 +425,36 @@ void PhysicsWorld::Step(float dt) {
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     SyncForQuery();
-    return PhysicsQueries(*world_, layerMask, queriesHitTriggers_).RayNearest(origin, direction, distance);
+    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).RayNearest(origin, direction, distance);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                    uint32_t layerMask) {
     SyncForQuery();
-    return PhysicsQueries(*world_, layerMask, queriesHitTriggers_).Ray(origin, direction, distance, true);
+    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Ray(origin, direction, distance, true);
 }
 
 RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                       uint32_t layerMask) {
     SyncForQuery();
-    auto hits = PhysicsQueries(*world_, layerMask, queriesHitTriggers_).Circle(origin, radius, direction, distance, false);
+    auto hits = PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Circle(origin, radius, direction, distance, false);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                       float distance, uint32_t layerMask) {
     SyncForQuery();
-    return PhysicsQueries(*world_, layerMask, queriesHitTriggers_).Circle(origin, radius, direction, distance, true);
+    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Circle(origin, radius, direction, distance, true);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask) {
     SyncForQuery();
-    return PhysicsQueries(*world_, layerMask, queriesHitTriggers_).OverlapCircle(point, radius);
+    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).OverlapCircle(point, radius);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t layerMask) {
     SyncForQuery();
-    return PhysicsQueries(*world_, layerMask, queriesHitTriggers_).OverlapPoint(point);
+    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).OverlapPoint(point);
 }
 
 }  // namespace bowhold

@@ -23,6 +23,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PoseCache.h"
 #include "engine/physics/RaycastHit2D.h"
 
 class b2World;
@@ -33,10 +34,10 @@ namespace bowhold {
 class Collider2D;
 class Rigidbody2D;
 class ContactRecorder;
+class LayerTrees;
 class TriggerTracker;
 struct ColliderSlot;
 struct BodySlot;
-struct Affine2D;
 
 class PhysicsWorld final : public RuntimeSystem {
 public:
@@ -75,6 +76,7 @@ public:
     int stepCount() const { return stepCount_; }
     size_t bodyCount() const;
     b2World& b2world() { return *world_; }
+    const LayerTrees& queryTrees() const { return *trees_; }
 
     // Used by the components.
     void Register(Collider2D& c);
@@ -107,12 +109,15 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactRecorder> contacts_;
     std::unique_ptr<TriggerTracker> triggers_;
+    std::unique_ptr<LayerTrees> trees_;  // the queries' broad phase, one tree per layer
     std::vector<ColliderSlot*> colliders_;  // registration order
     std::vector<BodySlot*> bodies_;
     std::array<uint32_t, 32> collideMask_;
     ColliderShape scratchShape_;
+    PoseCache poses_;  // for one sync pass
     bool queriesHitTriggers_ = true;
     bool dirty_ = true;  // something changed through the physics API since the last sync
+    bool bodiesMoved_ = false;  // rigidbodies placed by hand since the query trees were refreshed
     Epoch synced_;
     int stepCount_ = 0;
 };

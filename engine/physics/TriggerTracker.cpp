@@ -6,21 +6,13 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactRecorder.h"
+#include "engine/physics/LayerTrees.h"
 #include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace bowhold {
 
 namespace {
-
-class Candidates final : public b2QueryCallback {
-public:
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
 
 bool Touch(const b2Fixture* a, const b2Fixture* b) {
     const b2Shape* sa = a->GetShape();
@@ -35,30 +27,32 @@ bool Touch(const b2Fixture* a, const b2Fixture* b) {
 
 }  // namespace
 
-void TriggerTracker::Overlapping(b2World& world, const ColliderSlot& trigger,
+void TriggerTracker::Overlapping(const LayerTrees& trees, const ColliderSlot& trigger,
                                  std::vector<std::pair<int, Collider2D*>>& out) {
     Collider2D* self = trigger.owner;
     const int selfId = self->GetInstanceID();
+    // Only the layers the matrix lets it meet: the crowd's parts are never candidates of a ground zone.
+    const uint32_t layers = world_.GetLayerCollisionMask(trigger.layer);
     for (b2Fixture* mine : trigger.fixtures) {
-        Candidates c;
-        world.QueryAABB(&c, mine->GetAABB(0));
-        for (b2Fixture* f : c.found) {
+        trees.Query(layers, mine->GetAABB(0), [&](b2Fixture* f, int) {
             Collider2D* other = ColliderOf(f);
-            if (!other || other == self || !world_.MayInteract(*self, *other)) continue;
-            if (f->GetBody() == mine->GetBody()) continue;  // parts of one rigidbody never touch each other
-            if (f->IsSensor() && other->GetInstanceID() < selfId) continue;  // that trigger tracks the pair
+            if (!other || other == self || !world_.MayInteract(*self, *other)) return true;
+            if (f->GetBody() == mine->GetBody()) return true;  // parts of one rigidbody never touch each other
+            if (f->IsSensor() && other->GetInstanceID() < selfId) return true;  // the other tracks the pair
             if (Touch(mine, f)) out.emplace_back(other->GetInstanceID(), other);
-        }
+            return true;
+        });
     }
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
     out.erase(std::unique(out.begin(), out.end(), [](auto& a, auto& b) { return a.first == b.first; }), out.end());
 }
 
-void TriggerTracker::Update(b2World& world, const std::vector<ColliderSlot*>& colliders, std::vector<Event>& out) {
+void TriggerTracker::Update(const LayerTrees& trees, const std::vector<ColliderSlot*>& colliders,
+                            std::vector<Event>& out) {
     for (ColliderSlot* slot : colliders) {
         if (!slot->trigger || slot->fixtures.empty()) continue;
         current_.clear();
-        Overlapping(world, *slot, current_);
+        Overlapping(trees, *slot, current_);
         const std::vector<int>& before = slot->overlaps;
         for (auto& [id, other] : current_)
             if (!std::binary_search(before.begin(), before.end(), id)) out.push_back({slot->owner, other});

@@ -8,11 +8,11 @@
 
 #include "engine/Object.h"
 
-class b2World;
 
 namespace bowhold {
 
 class Collider2D;
+class LayerTrees;
 class PhysicsWorld;
 struct ColliderSlot;
 
@@ -24,12 +24,12 @@ public:
 
     explicit TriggerTracker(const PhysicsWorld& world) : world_(world) {}
 
-    void Update(b2World& world, const std::vector<ColliderSlot*>& colliders, std::vector<Event>& out);
+    void Update(const LayerTrees& trees, const std::vector<ColliderSlot*>& colliders, std::vector<Event>& out);
     // The collider leaves the simulation: whatever it overlapped is forgotten, and so is it.
     static void Forget(const ColliderSlot& leaving, const std::vector<ColliderSlot*>& colliders);
 
 private:
-    void Overlapping(b2World& world, const ColliderSlot& trigger, std::vector<std::pair<int, Collider2D*>>& out);
+    void Overlapping(const LayerTrees& trees, const ColliderSlot& trigger, std::vector<std::pair<int, Collider2D*>>& out);
 
     const PhysicsWorld& world_;
     std::vector<std::pair<int, Collider2D*>> current_;  // scratch

@@ -78,12 +78,25 @@ GameObject* UISystem::RaycastAt(Runtime& runtime, Vector2 screen) const {
 
 PointerTarget* UISystem::TargetAt(Runtime& runtime, Vector2 screen) const { return HandlerOf(RaycastAt(runtime, screen)); }
 
+bool UISystem::IsPointerOverUI() const {
+    if (!overKnown_ && runtime_) overUI_ = RaycastAt(*runtime_, pointer_) != nullptr;
+    overKnown_ = true;
+    return overUI_;
+}
+
 void UISystem::FrameStart(Runtime& runtime) {
     DeliverText();
     const InputState& in = runtime.input();
     const Vector2 pos = in.mousePosition();
+    runtime_ = &runtime;
+    pointer_ = pos;
+    if (!in.GetMouseButtonDown() && !in.GetMouseButton() && !in.GetMouseButtonUp()) {
+        overKnown_ = false;
+        return;
+    }
     GameObject* top = RaycastAt(runtime, pos);
     overUI_ = top != nullptr;
+    overKnown_ = true;
     PointerTarget* target = HandlerOf(top);
     if (in.GetMouseButtonDown()) {
         pressOverUI_ = overUI_;

@@ -24,8 +24,10 @@ public:
     void FrameStart(Runtime& runtime) override;
     void SceneUnloading(Runtime& runtime, Scene& scene) override;
 
-    // Whether the pointer was over a raycast target when this frame began (before clicks ran).
-    bool IsPointerOverUI() const { return overUI_; }
+    // Whether the pointer is over a raycast target this frame. While the pointer is pressed (and in
+    // the frame it is released) this is found when the frame begins, before clicks run; otherwise
+    // at the first ask in the frame, so that idle frames pay for no hit test.
+    bool IsPointerOverUI() const;
     // Whether the press now held (or just released) began over a raycast target.
     bool PressBeganOverUI() const { return pressOverUI_; }
     // The widget clicked most recently, or null (also once it is destroyed).
@@ -59,7 +61,10 @@ private:
     Ref<GameObject> lastClicked_;
     std::deque<TextEvent> textEvents_;
     Vector2 pressPosition_, lastPosition_;
-    bool overUI_ = false;
+    Runtime* runtime_ = nullptr;
+    Vector2 pointer_;  // at the start of the frame
+    mutable bool overUI_ = false;
+    mutable bool overKnown_ = true;
     bool pressOverUI_ = false;
 };
 
