@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 
 #include "app/Window.h"
@@ -22,10 +23,17 @@ double FrameStats::Percentile(const std::vector<float>& values, double p) {
 bool FrameStats::Write(const std::filesystem::path& file, std::string& error) const {
     std::ofstream out(file);
     out << "frames " << count() << "\nmedian_ms " << Percentile(0.5) * 1000 << "\np99_ms " << Percentile(0.99) * 1000 << "\nwork_median_ms "
-        << WorkPercentile(0.5) * 1000 << "\nwork_p99_ms " << WorkPercentile(0.99) * 1000 << '\n';
+        << WorkPercentile(0.5) * 1000 << "\nwork_p99_ms " << WorkPercentile(0.99) * 1000 << "\ncpu_median_ms "
+        << CpuPercentile(0.5) * 1000 << "\ncpu_p99_ms " << CpuPercentile(0.99) * 1000 << '\n';
     out.close();
     if (!out) error = "cannot write " + file.string();
     return static_cast<bool>(out);
+}
+
+double GameLoop::CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 double GameLoop::ClampDelta(double seconds) {
@@ -45,11 +53,11 @@ void GameLoop::Step(double realSeconds) {
 void GameLoop::Run() {
     double last = Now() - FrameInterval();
     while (!runtime_.app().quitRequested) {
-        const double start = Now();
+        const double start = Now(), cpuStart = CpuNow();
         const double delta = start - last;
         last = start;
         Step(delta);
-        stats_.Add(delta, Now() - start);
+        stats_.Add(delta, Now() - start, CpuNow() - cpuStart);
         Pace(start);
     }
 }

@@ -15,19 +15,24 @@ namespace bowhold::app {
 
 class Window;
 
-// Real frame times, for --frame-stats: the time from frame to frame, and the part of it the game
-// worked (events, simulation, drawing, present) rather than waited for the display.
+// Real frame times, for --frame-stats: the time from frame to frame, the part of it the game
+// worked (events, simulation, drawing, present) rather than waited for the display, and the CPU
+// time the whole process spent on it (renderer threads included; on a busy machine the part
+// that does not count waiting for a core).
 class FrameStats {
 public:
-    void Add(double seconds, double workSeconds = 0) {
+    void Add(double seconds, double workSeconds = 0, double cpuSeconds = 0) {
         seconds_.push_back(static_cast<float>(seconds));
         work_.push_back(static_cast<float>(workSeconds));
+        cpu_.push_back(static_cast<float>(cpuSeconds));
     }
     size_t count() const { return seconds_.size(); }
     // The p-th fraction (0..1) of the sorted frame times, in seconds; 0 when there are none.
     double Percentile(double p) const { return Percentile(seconds_, p); }
     double WorkPercentile(double p) const { return Percentile(work_, p); }
-    // "frames N", "median_ms X", "p99_ms Y", "work_median_ms", "work_p99_ms", one a line.
+    double CpuPercentile(double p) const { return Percentile(cpu_, p); }
+    // "frames N", "median_ms X", "p99_ms Y", "work_median_ms", "work_p99_ms", "cpu_median_ms",
+    // "cpu_p99_ms", one a line.
     // False (and `error`) when it cannot be written.
     bool Write(const std::filesystem::path& file, std::string& error) const;
 
@@ -35,6 +40,7 @@ private:
     static double Percentile(const std::vector<float>& values, double p);
     std::vector<float> seconds_;
     std::vector<float> work_;
+    std::vector<float> cpu_;
 };
 
 class GameLoop {
@@ -57,6 +63,7 @@ private:
     // The display's refresh with vsync, else the target frame rate.
     double FrameInterval() const;
     static double Now();
+    static double CpuNow();
 
     Window& window_;
     Runtime& runtime_;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/Runtime.h"
+#include "engine/gfx/RendererChoice.h"
 #include "engine/ui/UISystem.h"
 
 namespace bowhold::app {
@@ -57,10 +58,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    std::string chosen;
+    w->renderer_ = gfx::RendererChoice::Create(w->window_, chosen);
     if (!w->renderer_) {
-        error = SDL_GetError();
+        error = chosen;
         return nullptr;
     }
     SDL_RendererInfo info;

@@ -371,7 +371,7 @@ void RegisterBeastArt(gfx::ArtRegistry& r) {
     RegisterRig(r, "golem_lord", Live({{LordHips}, {LordLeg}, {LordBody}, {LordHead}, {LordArm}, {LordFist}, {}}));
     RegisterRig(r, "pig", {{BoarHips}, {BoarLeg}, {BoarBody}, {BoarHead}, {BoarArm}, {Cleaver}, {}});
     RegisterRig(r, "hand", {{Vapour}, {VapourTail}, {HandPalm}, {HandFingers}, {Tendril}, {DarkOrb}, {}});
-    RegisterRig(r, "eye", {{EyeRoot}, {Tentacle}, {EyeBody, true}, {EyeCrest}, {ArmTentacle}, {Stinger}, {}});
+    RegisterRig(r, "eye", {{EyeRoot}, {Tentacle}, {EyeBody, false, {0.42f, 0.02f, 0.42f, 0.16f}}, {EyeCrest}, {ArmTentacle}, {Stinger}, {}});
 }
 
 }  // namespace bowhold::content::art

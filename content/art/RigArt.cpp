@@ -1,5 +1,6 @@
 #include "content/art/RigArt.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace bowhold::content::art {
@@ -19,7 +20,7 @@ void Register(gfx::ArtRegistry& registry, const std::string& name, const RigPart
             draw(p, ctx);
             p.Pop();
         },
-        part.live);
+        part.live, part.margin);
 }
 
 Frame Fitted(Vector2 design) {
@@ -41,7 +42,10 @@ void RegisterRig(gfx::ArtRegistry& registry, const std::string& rig, const RigAr
     const std::string prefix = rig + ".";
     RigPart pelvis = art.pelvis, weapon = art.weapon;
     pelvis.live = pelvis.live || kPelvisSize.y < kWaistTop;
-    weapon.live = weapon.live || kWeaponSize.x < 2 * kWeaponReach.x || kWeaponSize.y < 2 * kWeaponReach.y;
+    // The weapon is drawn at true size around the hand: its texture holds the whole reach.
+    const Vector2 over{std::max(0.0f, kWeaponReach.x - kWeaponSize.x * 0.5f),
+                       std::max(0.0f, kWeaponReach.y - kWeaponSize.y * 0.5f)};
+    weapon.margin = {over.x, over.y, over.x, over.y};
     Register(registry, prefix + "bone_001", pelvis, PelvisFrame);
     Register(registry, prefix + "leg_left", art.leg, Fitted(kLegSize));
     // The far leg sits in the body's shadow.

@@ -33,6 +33,8 @@ struct RigPart {
     // Drawn afresh each frame instead of from a cached texture: for parts that move by themselves,
     // glow whatever the tint, or reach outside their sprite's rect.
     bool live = false;
+    // Room the part takes beyond its sprite's rect, so that it can still be cached.
+    gfx::ArtMargin margin;
 };
 
 struct RigArt {
@@ -44,8 +46,8 @@ struct RigArt {
 RigArt Live(RigArt art);
 
 // Registers "<rig>.bone_001", "<rig>.leg_left", "<rig>.leg_right", "<rig>.body", "<rig>.head",
-// "<rig>.arm" and "<rig>.weapon". Empty parts are not registered. Pelvis and weapon are drawn live
-// while their sprites are too small to hold the hips and the weapon's reach.
+// "<rig>.arm" and "<rig>.weapon". Empty parts are not registered. The pelvis is drawn live while its
+// sprite is too small to hold the hips; the weapon is cached with a margin that holds its reach.
 void RegisterRig(gfx::ArtRegistry& registry, const std::string& rig, const RigArt& art);
 
 }  // namespace bowhold::content::art

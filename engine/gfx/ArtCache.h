@@ -14,6 +14,11 @@
 
 namespace bowhold::gfx {
 
+// The part of sprite space a cached texture covers, in sprite units.
+struct ArtBox {
+    Vector2 min, size;
+};
+
 class ArtCache {
 public:
     explicit ArtCache(SDL_Renderer* renderer, size_t maxBytes = size_t{64} << 20);
@@ -21,9 +26,14 @@ public:
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
 
-    // The drawing rendered for about `pixels` on screen, or null when no texture can be made
-    // (the renderer has no render targets, or the drawing threw).
-    SDL_Texture* Get(const ArtEntry& art, Vector2 spriteSize, Vector2 pixels, const ArtContext& ctx);
+    // The drawing rendered for about `pixels` on screen (the sprite's rect), or null when no
+    // texture can be made (the renderer has no render targets, or the drawing threw). With
+    // `withMargin` the texture also holds the entry's margin and covers Box(...) of the sprite.
+    // `opaque`, when given, tells whether every texel of a static drawing is opaque (checked for
+    // large textures only), so that it can be copied without blending.
+    SDL_Texture* Get(const ArtEntry& art, Vector2 spriteSize, Vector2 pixels, const ArtContext& ctx,
+                     bool withMargin = false, bool* opaque = nullptr);
+    static ArtBox Box(const ArtEntry& art, Vector2 spriteSize, bool withMargin);
     void Clear();
 
     size_t textureCount() const { return entries_.size(); }
@@ -37,6 +47,7 @@ private:
         uint64_t serial;
         uint32_t sizeX, sizeY;  // bits of the sprite size
         int w, h;
+        bool withMargin;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -46,10 +57,13 @@ private:
         Key key;
         SDL_Texture* texture;
         size_t bytes;
+        bool opaque;
     };
 
-    bool Paint(SDL_Texture* texture, const ArtEntry& art, int w, int h, Vector2 size, const ArtContext& ctx);
+    bool Paint(SDL_Texture* texture, const ArtEntry& art, const Key& key, Vector2 size, const ArtContext& ctx,
+               bool* opaque = nullptr);
     void Trim();
+    bool AllOpaque(int w, int h);
 
     SDL_Renderer* renderer_;
     size_t maxBytes_;

@@ -60,9 +60,12 @@ void DrawMissingArt(Painter& painter, Vector2 size, Color tint) {
 }
 
 void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtPlacement& p) {
+    DrawSpriteArt(ctx, sprite, ctx.registry ? ctx.registry->Find(sprite) : nullptr, p);
+}
+
+void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtEntry* art, const ArtPlacement& p) {
     Painter painter(ctx.renderer, p.toRenderer);
     painter.SetTint(p.tint);
-    const ArtEntry* art = ctx.registry ? ctx.registry->Find(sprite) : nullptr;
     if (!art) {
         DrawMissingArt(painter, sprite.size, p.tint);
         return;
@@ -70,8 +73,18 @@ void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtPlacem
     const ArtContext ac = MakeContext(ctx, sprite, p);
     const bool wrapped = p.textureOffset.x != 0 || p.textureOffset.y != 0;
     if ((!art->animated || wrapped) && ctx.art) {
-        if (SDL_Texture* tex = ctx.art->Get(*art, sprite.size, PixelsOf(ctx, p.toRenderer, sprite.size), ac)) {
-            DrawWrapped(painter, tex, sprite.size, p.textureOffset);
+        // A wrapped texture repeats the sprite's rect alone, so it leaves the margin out.
+        const Vector2 pixels = PixelsOf(ctx, p.toRenderer, sprite.size);
+        bool opaque = false;
+        if (SDL_Texture* tex = ctx.art->Get(*art, sprite.size, pixels, ac, !wrapped, &opaque)) {
+            // Opaque backdrops are copied, not blended: the software renderer fills them far faster.
+            SDL_SetTextureBlendMode(tex, opaque && p.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            if (wrapped) {
+                DrawWrapped(painter, tex, sprite.size, p.textureOffset);
+            } else {
+                const ArtBox box = ArtCache::Box(*art, sprite.size, true);
+                painter.DrawTexture(tex, box.min, box.size, Color::white());
+            }
             return;
         }
     }

@@ -10,6 +10,7 @@
 namespace bowhold::gfx {
 
 class Painter;
+struct ArtEntry;
 
 struct ArtPlacement {
     Affine2 toRenderer;  // sprite units (0, 0)..size, y up, to the renderer's pixels; flips included
@@ -19,6 +20,8 @@ struct ArtPlacement {
 };
 
 void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtPlacement& placement);
+// The same with the sprite's drawing already looked up (null: none known).
+void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtEntry* art, const ArtPlacement& placement);
 
 // The art in a texture, for partial fills; null when it has no drawing or no texture can be made.
 SDL_Texture* SpriteTexture(const DrawContext& ctx, const Sprite& sprite, const Affine2& toRenderer);

@@ -15,18 +15,20 @@ ArtRegistry& ArtRegistry::Ensure(Runtime& runtime) {
     return *runtime.AddSystem<ArtRegistry>();
 }
 
-void ArtRegistry::Store(ArtEntry& slot, ArtFunction draw, bool animated) {
+void ArtRegistry::Store(ArtEntry& slot, ArtFunction draw, bool animated, ArtMargin margin) {
+    const auto room = [](float v) { return v > 0 ? v : 0.0f; };  // NaN too
     slot.draw = std::move(draw);
     slot.animated = animated;
+    slot.margin = {room(margin.left), room(margin.bottom), room(margin.right), room(margin.top)};
     slot.serial = nextSerial++;
 }
 
-void ArtRegistry::Register(int artId, ArtFunction draw, bool animated) {
-    if (draw) Store(byId_[artId], std::move(draw), animated);
+void ArtRegistry::Register(int artId, ArtFunction draw, bool animated, ArtMargin margin) {
+    if (draw) Store(byId_[artId], std::move(draw), animated, margin);
 }
 
-void ArtRegistry::Register(std::string spriteName, ArtFunction draw, bool animated) {
-    if (draw) Store(byName_[std::move(spriteName)], std::move(draw), animated);
+void ArtRegistry::Register(std::string spriteName, ArtFunction draw, bool animated, ArtMargin margin) {
+    if (draw) Store(byName_[std::move(spriteName)], std::move(draw), animated, margin);
 }
 
 const ArtEntry* ArtRegistry::Find(int artId) const {

@@ -29,9 +29,17 @@ struct ArtContext {
 
 using ArtFunction = std::function<void(Painter&, const ArtContext&)>;
 
+// Room a drawing takes beyond its sprite's rect, in sprite units (a weapon held out past its
+// box). Cached textures include it, so such drawings need not be drawn live to show whole.
+struct ArtMargin {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
 struct ArtEntry {
     ArtFunction draw;
     bool animated = false;
+    ArtMargin margin;
     uint64_t serial = 0;  // changes when the entry is registered again, so cached textures follow
 };
 
@@ -41,8 +49,9 @@ public:
     static ArtRegistry& Ensure(Runtime& runtime);
 
     // A later registration under the same key replaces the earlier one. Empty functions are ignored.
-    void Register(int artId, ArtFunction draw, bool animated = false);
-    void Register(std::string spriteName, ArtFunction draw, bool animated = false);
+    // Negative margins count as none.
+    void Register(int artId, ArtFunction draw, bool animated = false, ArtMargin margin = {});
+    void Register(std::string spriteName, ArtFunction draw, bool animated = false, ArtMargin margin = {});
 
     const ArtEntry* Find(int artId) const;
     const ArtEntry* Find(std::string_view spriteName) const;
@@ -51,7 +60,7 @@ public:
     size_t size() const { return byId_.size() + byName_.size(); }
 
 private:
-    void Store(ArtEntry& slot, ArtFunction draw, bool animated);
+    void Store(ArtEntry& slot, ArtFunction draw, bool animated, ArtMargin margin);
 
     std::map<int, ArtEntry> byId_;
     std::map<std::string, ArtEntry, std::less<>> byName_;

@@ -4,7 +4,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/gfx/ArtCache.h"
 #include "engine/gfx/ArtDrawing.h"
+#include "engine/gfx/ArtRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -24,8 +26,9 @@ Affine2 ObjectToScreen(const Transform& t, const Camera& camera) {
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // Wholly outside the screen, with a margin for drawings that spill a little over their rect.
-bool OffScreen(const Affine2& t, Vector2 size, const DrawContext& ctx) {
-    const Vector2 corners[4] = {t.Apply({0, 0}), t.Apply({size.x, 0}), t.Apply(size), t.Apply({0, size.y})};
+bool OffScreen(const Affine2& t, const ArtBox& box, const DrawContext& ctx) {
+    const Vector2 lo = box.min, hi = box.min + box.size;
+    const Vector2 corners[4] = {t.Apply(lo), t.Apply({hi.x, lo.y}), t.Apply(hi), t.Apply({lo.x, hi.y})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (const Vector2& c : corners) {
         x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
@@ -80,11 +83,12 @@ void SpritePass::DrawOne(const SpriteRenderer& r, const Camera& camera, const Dr
     const Affine2 local = Affine2::Scaling(r.flipX ? -1.0f : 1.0f, r.flipY ? -1.0f : 1.0f) *
                           Affine2::Translation(-sprite.pivot.x * sprite.size.x, -sprite.pivot.y * sprite.size.y);
     p.toRenderer = ctx.ScreenToRenderer() * ObjectToScreen(*r.transform(), camera) * local;
-    if (OffScreen(p.toRenderer, sprite.size, ctx)) return;
+    const ArtEntry* art = ctx.registry ? ctx.registry->Find(sprite) : nullptr;
+    if (OffScreen(p.toRenderer, art ? ArtCache::Box(*art, sprite.size, true) : ArtBox{{0, 0}, sprite.size}, ctx)) return;
     p.flipX = r.flipX;
     p.flipY = r.flipY;
     if (material) p.textureOffset = material->textureOffset;
-    DrawSpriteArt(ctx, sprite, p);
+    DrawSpriteArt(ctx, sprite, art, p);
     ++drawn_;
 }
 

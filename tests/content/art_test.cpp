@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -119,8 +120,14 @@ struct Render {
     }
     // Painted pixels inside the rect, and outside it by more than `margin` pixels.
     int Inside() const { return Count(rectW, rectH, rectW * 2, rectH * 2); }
-    int FarOutside(int margin) const {
-        return Count(0, 0, rectW * 3, rectH * 3) - Count(rectW - margin, rectH - margin, rectW * 2 + margin, rectH * 2 + margin);
+    int FarOutside(int margin) const { return FarOutside(margin, {}, {1, 1}); }
+    // Outside the rect grown by the art's own margin (sprite units) and `margin` pixels.
+    int FarOutside(int margin, const gfx::ArtMargin& art, Vector2 size) const {
+        const float px = static_cast<float>(rectW) / size.x, py = static_cast<float>(rectH) / size.y;
+        const auto grow = [](float units, float perUnit) { return static_cast<int>(std::ceil(units * perUnit)); };
+        return Count(0, 0, rectW * 3, rectH * 3) -
+               Count(rectW - margin - grow(art.left, px), rectH - margin - grow(art.top, py),
+                     rectW * 2 + margin + grow(art.right, px), rectH * 2 + margin + grow(art.bottom, py));
     }
     int Count(int x0, int y0, int x1, int y1) const {
         int n = 0;
@@ -148,7 +155,7 @@ TEST_F(ArtTest, DrawingsPaintTheirRectAndCachedOnesStayInside) {
         // A tenth of the rect at least: a drawing the size of a dot is as good as missing.
         EXPECT_GT(r.Inside(), r.rectW * r.rectH / 10);
         if (!art->animated) {
-            EXPECT_LE(r.FarOutside(2), r.rectW * r.rectH / 200);
+            EXPECT_LE(r.FarOutside(2, art->margin, sprite->size), r.rectW * r.rectH / 200);
         }
     }
 }
