@@ -27,6 +27,7 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     // Objects get their OnDisable/OnDestroy as on a scene change, so singletons let go of them.
     try {
+        DropStaged();
         for (Scene* s : {active_.get(), persistent_.get()})
             for (GameObject* root : s->RootObjects()) DestroyNow(root);
     } catch (...) {
@@ -434,7 +435,7 @@ bool Runtime::LoadSceneNow(std::string_view name) {
     if (it == sceneBuilders_.end()) return false;
     // This load supersedes any the old scene asked for.
     pendingLoad_.clear();
-    staged_.reset();
+    DropStaged();
     asyncOp_.reset();
     auto next = std::make_unique<Scene>(*this, std::string(name));
     BuildScene(*next, it->second, 0, it->second.size());
@@ -444,11 +445,21 @@ bool Runtime::LoadSceneNow(std::string_view name) {
 
 std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string_view name) {
     if (!HasScene(name)) return nullptr;
+    DropStaged();
     staged_ = std::make_unique<Scene>(*this, std::string(name));
     stagedStep_ = 0;
     asyncOp_ = std::make_shared<AsyncOperation>();
     asyncOp_->scene_ = std::string(name);
     return asyncOp_;
+}
+
+// A scene half built in the background goes whole: its behaviours are registered already and must
+// not outlive their objects.
+void Runtime::DropStaged() {
+    if (!staged_) return;
+    for (GameObject* root : staged_->RootObjects()) DestroyNow(root);
+    CompactBehaviours();
+    staged_.reset();
 }
 
 void Runtime::BuildScene(Scene& scene, const std::vector<SceneStep>& steps, size_t from, size_t to) {

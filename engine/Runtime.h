@@ -184,6 +184,7 @@ private:
     void ApplyPendingLoad();
     void StepAsyncLoad();
     void ReplaceScene(std::unique_ptr<Scene> next);
+    void DropStaged();
     void BuildScene(Scene& scene, const std::vector<SceneStep>& steps, size_t from, size_t to);
     void MakeLive(const std::vector<GameObject*>& objs);
     void Wake(GameObject& obj);

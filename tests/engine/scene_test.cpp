@@ -71,6 +71,29 @@ TEST_F(Scenes, BackgroundLoadBuildsOneStepAFrameWithProgress) {
     EXPECT_LT(oldGone, firstNew);
 }
 
+// A background load cut short by another load must leave nothing of its half-built scene behind:
+// its behaviours would be called on freed objects.
+TEST_F(Scenes, ALoadCutShortDropsItsHalfBuiltScene) {
+    for (bool byAsync : {false, true}) {
+        SCOPED_TRACE(byAsync ? "superseded by a background load" : "superseded by a load now");
+        rt.LoadSceneNow("A");
+        auto first = rt.LoadSceneAsync("B");
+        rt.RunFrames(2);  // b1 and b2 are built, b3 is not
+        ASSERT_FALSE(first->isDone());
+        if (byAsync) {
+            auto second = rt.LoadSceneAsync("A");
+            while (!second->isDone()) rt.RunFrames(1);
+        } else {
+            rt.LoadSceneNow("A");
+        }
+        Take(log);
+        rt.RunFrames(3);
+        EXPECT_EQ(rt.ActiveSceneName(), "A");
+        EXPECT_EQ(GameObject::Find("b1"), nullptr);
+        for (const std::string& line : Take(log)) EXPECT_EQ(line.rfind("b", 0), std::string::npos) << line;
+    }
+}
+
 TEST_F(Scenes, PersistentObjectsSurviveLoads) {
     rt.LoadSceneNow("A");
     GameObject* keeper = GameObject::Create("keeper");
