@@ -68,24 +68,32 @@ std::vector<std::string> EnemyNames(const LevelData& level) {
     return names;
 }
 
-void BuildLevelScene(const LevelData& level) {
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
-    // Body parts are solid so that heavy balls bounce off them; they must not catch the enemies'
-    // own bombs and bullets, which share their layer.
-    Physics2D::IgnoreLayerCollision(kLayerEnemy, kLayerEnemy);
-    BuildPlayerSide();
-    BuildLevelFlowPanels(level.level);  // completes the in-level menu the player's side made
-
-    GameObject* spawner = GameObject::Create("LevelEnemyManager");
-    spawner->transform().SetPosition({kSpawnerX, 0, 0});
-    auto* enemies = spawner->AddComponent<LevelEnemyManager>();
-    // The spawner stands on the ground, so the spawn point is the spot right under it.
-    enemies->spawnPosition = {kSpawnerX, 0};
-    enemies->EnemyWaves = ToWaves(level);
-
-    auto* pool = GameObject::Create("SpawnSystemHelper")->AddComponent<SpawnSystemHelper>();
-    AddEnemyPool(*pool, EnemyNames(level));
-    AddPlayerSidePool(*pool);
+// In steps, so a level loaded in the background shows its loading panel filling up.
+std::vector<SceneStep> LevelSceneSteps(const LevelData& level) {
+    return {
+        [](Scene&) {
+            GameObject::Create("GameManager")->AddComponent<GameManager>();
+            // Body parts are solid so that heavy balls bounce off them; they must not catch the
+            // enemies' own bombs and bullets, which share their layer.
+            Physics2D::IgnoreLayerCollision(kLayerEnemy, kLayerEnemy);
+            BuildPlayerSide();
+        },
+        // Completes the in-level menu the player's side made.
+        [&level](Scene&) { BuildLevelFlowPanels(level.level); },
+        [&level](Scene&) {
+            GameObject* spawner = GameObject::Create("LevelEnemyManager");
+            spawner->transform().SetPosition({kSpawnerX, 0, 0});
+            auto* enemies = spawner->AddComponent<LevelEnemyManager>();
+            // The spawner stands on the ground, so the spawn point is the spot right under it.
+            enemies->spawnPosition = {kSpawnerX, 0};
+            enemies->EnemyWaves = ToWaves(level);
+        },
+        [&level](Scene&) {
+            auto* pool = GameObject::Create("SpawnSystemHelper")->AddComponent<SpawnSystemHelper>();
+            AddEnemyPool(*pool, EnemyNames(level));
+            AddPlayerSidePool(*pool);
+        },
+    };
 }
 
 void RegisterLayers(Runtime& runtime) {
@@ -99,7 +107,7 @@ void RegisterScenes(Runtime& runtime) {
     runtime.RegisterScene("Logo", [](Scene&) { GameObject::Create("LogoSplash")->AddComponent<LogoSplash>(); });
     runtime.RegisterScene("Menu", [](Scene&) { BuildLevelSelectScene(); });
     for (const LevelData& level : Levels())
-        runtime.RegisterScene(std::to_string(level.level), [&level](Scene&) { BuildLevelScene(level); });
+        runtime.RegisterScene(std::to_string(level.level), LevelSceneSteps(level));
 }
 
 bool HasBootObjects(Runtime& runtime) {
