@@ -14,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GlobalValue.h"
-#include "game/defence/ArrowProjectile.h"
 #include "game/defence/LevelCompletion.h"
 #include "game/defence/LevelSetup.h"
 #include "game/defence/Player_Archer.h"
@@ -113,7 +112,6 @@ void ArcherManager::Update() {
     if (isCanIncreaseArrow) ArrowPowerTaps();
     ArchersAndTiredness();
     if (isGameMode100Idle || is50Idle) MyMainShootAuto(UseBoostAutomatic, true);
-    else MyCannonShoot();
     const float scale = Time::timeScale();
     if (scale > 0 && !GameEnded()) SwipeDetection();
     // A release after a pause is not a swipe until a new press.
@@ -249,18 +247,6 @@ void ArcherManager::MyMainShootAuto(bool isAutomatic, bool isAutomaticBoostArche
             unit->Shoot(false, Vector2{}, ARCHER_FIRE_ARROWS::ONE, ARCHER_ABILITY::NONE);
     lastTimeShootAuto = static_cast<float>(now);
     FillBoosters(cooldownRate >= 0.2f ? 1.0f : 1.8f, isAutomatic, isAutomaticBoostArcher);
-}
-
-// Cannons bought in the shop would otherwise stand idle outside the idle settings: where upgrades
-// apply they fire with the archers' pace. Weapons, super weapons and the boosters stay idle-only.
-void ArcherManager::MyCannonShoot() {
-    const double now = Time::time();
-    if (!(now > static_cast<double>(lastTimeShootAuto) + shootRate)) return;
-    if (GameEnded() || Pref("IsPlayNoAttack") != 0 || Time::timeScale() < 1) return;
-    if (!ArrowProjectile::UpgradesApply()) return;
-    if (Player_Cannon* cannon = FirstReady(cannons))
-        cannon->Shoot(false, Vector2{}, ARCHER_FIRE_ARROWS::ONE, ARCHER_ABILITY::NONE);
-    lastTimeShootAuto = static_cast<float>(now);
 }
 
 // --- the double tap

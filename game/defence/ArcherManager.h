@@ -128,8 +128,6 @@ public:
     // The archer volley and the weapon volley; each fires at most once per shootRate.
     void MyMainShoot();
     void MyMainShootAuto(bool isAutomatic, bool isAutomaticBoostArcher);
-    // Outside the idle settings: the shown cannons alone, where upgrades apply.
-    void MyCannonShoot();
 
     // One tap of the double tap that cures tiredness.
     void DoubleClickToTired();

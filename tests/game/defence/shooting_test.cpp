@@ -152,27 +152,6 @@ TEST_F(ShootingTest, WeaponsFireOnlyInAnIdleSettingOneOfEachKindPerVolley) {
     EXPECT_EQ(Pref("countShootToTired"), 0);
 }
 
-// A bought cannon must not stand idle in the story, but the weapons stay an idle-setting thing.
-TEST_F(ShootingTest, ShownCannonsFireOutsideTheIdleSettingsOnlyWhereUpgradesApply) {
-    for (auto* list : {&manager->weapons, &manager->cannons, &manager->super_weapons})
-        for (int i = 0; i < 2; ++i) list->push_back(Unit<Player_Cannon>("Weapon"));
-    manager->cannons[0]->gameObject()->SetActive(false);  // not bought
-    Advance(1);
-    EXPECT_EQ(manager->cannons[1]->lastShoot, 0) << "fired outside the story";
-
-    SetPref("isLevelHistoryMode", 1);
-    Advance(1);
-    EXPECT_EQ(manager->cannons[0]->lastShoot, 0);
-    EXPECT_GT(manager->cannons[1]->lastShoot, 0);
-    for (auto* list : {&manager->weapons, &manager->super_weapons})
-        for (const Ref<Player_Cannon>& unit : *list) EXPECT_EQ(unit->lastShoot, 0);
-
-    const float last = manager->cannons[1]->lastShoot;
-    SetPref("isGameEnd", 1);
-    Advance(1);
-    EXPECT_EQ(manager->cannons[1]->lastShoot, last);
-}
-
 TEST_F(ShootingTest, EachWeaponVolleyFillsTheBoostersFasterWhileTheArcherBoosterRuns) {
     Add<LevelEnemyManager>("LevelEnemyManager")->isStartEnemySpawn = true;
     auto* boosters = Add<SpecialBoosters>("SpecialBoosters");
