@@ -41,7 +41,11 @@ void BM_SoftwareDrawCrowd(benchmark::State& state) {
     if (!screen.ok()) return state.SkipWithError(screen.error().c_str());
     screen.Draw(*rt);  // fills the art cache
     for (auto _ : state) screen.Draw(*rt);
-    state.counters["textures"] = static_cast<double>(screen.frame()->art().textureCount());
+    const gfx::ArtCache& art = screen.frame()->art();
+    state.counters["textures"] = static_cast<double>(art.textureCount());
+    state.counters["pages"] = static_cast<double>(art.pageCount());
+    state.counters["pictures"] = static_cast<double>(art.pictureCount());
+    state.counters["MB"] = static_cast<double>(art.bytes()) / (1 << 20);
 }
 BENCHMARK(BM_SoftwareDrawCrowd)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 

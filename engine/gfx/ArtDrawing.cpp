@@ -72,19 +72,21 @@ void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtEntry*
     }
     const ArtContext ac = MakeContext(ctx, sprite, p);
     const bool wrapped = p.textureOffset.x != 0 || p.textureOffset.y != 0;
-    if ((!art->animated || wrapped) && ctx.art) {
+    if (ctx.art && wrapped) {
         // A wrapped texture repeats the sprite's rect alone, so it leaves the margin out.
-        const Vector2 pixels = PixelsOf(ctx, p.toRenderer, sprite.size);
         bool opaque = false;
-        if (SDL_Texture* tex = ctx.art->Get(*art, sprite.size, pixels, ac, !wrapped, &opaque)) {
-            // Opaque backdrops are copied, not blended: the software renderer fills them far faster.
+        if (SDL_Texture* tex = ctx.art->Get(*art, sprite.size, PixelsOf(ctx, p.toRenderer, sprite.size), ac, false, &opaque)) {
             SDL_SetTextureBlendMode(tex, opaque && p.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            if (wrapped) {
-                DrawWrapped(painter, tex, sprite.size, p.textureOffset);
-            } else {
-                const ArtBox box = ArtCache::Box(*art, sprite.size, true);
-                painter.DrawTexture(tex, box.min, box.size, Color::white());
-            }
+            DrawWrapped(painter, tex, sprite.size, p.textureOffset);
+            return;
+        }
+    } else if (ctx.art && !art->animated) {
+        if (const ArtImage img = ctx.art->Image(*art, sprite.size, PixelsOf(ctx, p.toRenderer, sprite.size), ac, true)) {
+            // Opaque backdrops are copied, not blended: the software renderer fills them far faster.
+            if (!img.shared)
+                SDL_SetTextureBlendMode(img.texture, img.opaque && p.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            const ArtBox box = ArtCache::Box(*art, sprite.size, true);
+            painter.DrawTexture(img.texture, box.min, box.size, Color::white(), img.uv);
             return;
         }
     }
@@ -95,14 +97,14 @@ void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtEntry*
     }
 }
 
-SDL_Texture* SpriteTexture(const DrawContext& ctx, const Sprite& sprite, const Affine2& toRenderer) {
+ArtImage SpriteTexture(const DrawContext& ctx, const Sprite& sprite, const Affine2& toRenderer) {
     const ArtEntry* art = ctx.registry ? ctx.registry->Find(sprite) : nullptr;
-    if (!art || !ctx.art) return nullptr;
+    if (!art || !ctx.art) return {};
     ArtContext ac;
     ac.time = ctx.time;
     ac.unscaledTime = ctx.unscaledTime;
     ac.size = sprite.size;
-    return ctx.art->Get(*art, sprite.size, PixelsOf(ctx, toRenderer, sprite.size), ac);
+    return ctx.art->Image(*art, sprite.size, PixelsOf(ctx, toRenderer, sprite.size), ac);
 }
 
 }  // namespace bowhold::gfx

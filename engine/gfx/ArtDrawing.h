@@ -4,13 +4,13 @@
 
 #include <SDL.h>
 
+#include "engine/gfx/ArtCache.h"
 #include "engine/gfx/DrawContext.h"
 #include "engine/render/Sprite.h"
 
 namespace bowhold::gfx {
 
 class Painter;
-struct ArtEntry;
 
 struct ArtPlacement {
     Affine2 toRenderer;  // sprite units (0, 0)..size, y up, to the renderer's pixels; flips included
@@ -23,8 +23,9 @@ void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtPlacem
 // The same with the sprite's drawing already looked up (null: none known).
 void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtEntry* art, const ArtPlacement& placement);
 
-// The art in a texture, for partial fills; null when it has no drawing or no texture can be made.
-SDL_Texture* SpriteTexture(const DrawContext& ctx, const Sprite& sprite, const Affine2& toRenderer);
+// The art's cached picture, for partial fills and particles; empty when it has no drawing or no
+// texture can be made. It may lie on a shared page: draw it through its uv or rect.
+ArtImage SpriteTexture(const DrawContext& ctx, const Sprite& sprite, const Affine2& toRenderer);
 
 void DrawMissingArt(Painter& painter, Vector2 size, Color tint);
 

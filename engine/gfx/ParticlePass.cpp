@@ -23,6 +23,9 @@ struct ParticleQuad {
 struct ParticleLook {
     ParticleStamps::Kind kind = ParticleStamps::Kind::Square;
     SDL_Texture* texture = nullptr;  // copied tinted when there is no stamp; null fills a rect
+    SDL_Rect artRect{};               // the art's part of its texture
+    SDL_FRect uv{0, 0, 1, 1};         // the same in fractions, y down: left, top, right, bottom
+    const SDL_Rect* Source() const { return kind == ParticleStamps::Kind::Art ? &artRect : nullptr; }
     uint64_t artSerial = 0;          // of a static drawing; 0 for art that changes (no stamps)
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
@@ -131,7 +134,10 @@ ParticleLook LookOf(const ParticleSystemRenderer& r, const Placement& place, con
     look.blend = BlendOf(r.blend);
     if (r.sprite) {
         look.kind = ParticleStamps::Kind::Art;
-        look.texture = SpriteTexture(ctx, *r.sprite, Affine2::Scaling(place.texturePixels, place.texturePixels));
+        const ArtImage img = SpriteTexture(ctx, *r.sprite, Affine2::Scaling(place.texturePixels, place.texturePixels));
+        look.texture = img.texture;
+        look.artRect = img.rect;
+        look.uv = {img.uv.u0, 1 - img.uv.v1, img.uv.u1, 1 - img.uv.v0};
         const ArtEntry* entry = ctx.registry ? ctx.registry->Find(*r.sprite) : nullptr;
         if (entry && !entry->animated) look.artSerial = entry->serial;
     } else if (r.shape == ParticleRenderShape::Circle) {
@@ -186,7 +192,7 @@ void ParticlePass::Draw(const ParticleSystemRenderer& r, const Camera& camera, c
     for (const Particle& p : system->particles()) {
         if (!MakeQuad(r, p, place, q)) continue;
         if (!stretched) DrawUpright(q, look, ctx.renderer);
-        else if (art) AddStretched(q);
+        else if (art) AddStretched(q, look.uv);
         else DrawStreak(q, form, ctx);
         ++drawn_;
     }
@@ -204,8 +210,10 @@ void ParticlePass::DrawUpright(const ParticleQuad& q, const ParticleLook& look, 
     const int w = std::max(1, static_cast<int>(std::lround(q.half.x * 2)));
     const int h = std::max(1, static_cast<int>(std::lround(q.half.y * 2)));
     const bool stampable = look.kind != ParticleStamps::Kind::Art || look.artSerial != 0;
-    if (SDL_Texture* stamp = stampable ? stamps_.Get(renderer, look.kind, w, h, c, look.blend, look.texture, look.artSerial)
-                                       : nullptr) {
+    SDL_Texture* stamp =
+        stampable ? stamps_.Get(renderer, look.kind, w, h, c, look.blend, look.texture, look.artSerial, look.Source())
+                  : nullptr;
+    if (stamp) {
         const SDL_Rect dst{static_cast<int>(std::lround(q.center.x - static_cast<float>(w) * 0.5f)),
                            static_cast<int>(std::lround(q.center.y - static_cast<float>(h) * 0.5f)), w, h};
         SDL_RenderCopy(renderer, stamp, nullptr, &dst);
@@ -215,7 +223,7 @@ void ParticlePass::DrawUpright(const ParticleQuad& q, const ParticleLook& look, 
     if (look.texture) {
         SDL_SetTextureColorMod(look.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(look.texture, c.a);
-        SDL_RenderCopyF(renderer, look.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer, look.texture, look.Source(), &dst);
     } else {
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer, &dst);
@@ -231,16 +239,16 @@ void ParticlePass::DrawStreak(const ParticleQuad& q, StreakForm form, const Draw
     runs_.clear();
 }
 
-void ParticlePass::AddStretched(const ParticleQuad& q) {
+void ParticlePass::AddStretched(const ParticleQuad& q, const SDL_FRect& uv) {
     const Vector2 along = q.direction * q.half.x, up = Up(q);
     const SDL_Color c = ToBytes(q.color);
     const int base = static_cast<int>(vertices_.size());
     const auto add = [this, c](Vector2 p, float u, float v) { vertices_.push_back({{p.x, p.y}, c, {u, v}}); };
-    // The texture's left edge at the tail, its top edge up.
-    add(q.center - along - up, 0, 1);
-    add(q.center + along - up, 1, 1);
-    add(q.center + along + up, 1, 0);
-    add(q.center - along + up, 0, 0);
+    // The picture's left edge at the tail, its top edge up (uv.w and uv.h are its right and bottom).
+    add(q.center - along - up, uv.x, uv.h);
+    add(q.center + along - up, uv.w, uv.h);
+    add(q.center + along + up, uv.w, uv.y);
+    add(q.center - along + up, uv.x, uv.y);
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 

@@ -44,7 +44,7 @@ private:
     SDL_Texture* Disc(SDL_Renderer* renderer);
     void DrawUpright(const ParticleQuad& q, const ParticleLook& look, SDL_Renderer* renderer);
     void DrawStreak(const ParticleQuad& q, StreakForm form, const DrawContext& ctx);
-    void AddStretched(const ParticleQuad& q);
+    void AddStretched(const ParticleQuad& q, const SDL_FRect& uv);
     void Submit(SDL_Renderer* renderer, SDL_Texture* texture);
 
     SDL_Renderer* discOwner_ = nullptr;

@@ -40,7 +40,7 @@ SDL_Texture* MakeShape(SDL_Renderer* renderer, ParticleStamps::Kind kind, int w,
 }
 
 // The art copied as it is, tinted, into a texture of its own: no blending, so its alpha stays its own.
-SDL_Texture* MakeArt(SDL_Renderer* renderer, SDL_Texture* art, int w, int h, SDL_Color c) {
+SDL_Texture* MakeArt(SDL_Renderer* renderer, SDL_Texture* art, const SDL_Rect* source, int w, int h, SDL_Color c) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -58,7 +58,7 @@ SDL_Texture* MakeArt(SDL_Renderer* renderer, SDL_Texture* art, int w, int h, SDL
     SDL_SetTextureBlendMode(art, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(art, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(art, c.a);
-    SDL_RenderCopy(renderer, art, nullptr, nullptr);
+    SDL_RenderCopy(renderer, art, source, nullptr);
     SDL_SetTextureColorMod(art, 255, 255, 255);
     SDL_SetTextureAlphaMod(art, 255);
     SDL_SetTextureBlendMode(art, was);
@@ -102,7 +102,7 @@ void ParticleStamps::Evict() {
 }
 
 SDL_Texture* ParticleStamps::Get(SDL_Renderer* renderer, Kind kind, int w, int h, SDL_Color color,
-                                 SDL_BlendMode blend, SDL_Texture* art, uint64_t artSerial) {
+                                 SDL_BlendMode blend, SDL_Texture* art, uint64_t artSerial, const SDL_Rect* artSource) {
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || !renderer || (kind == Kind::Art && !art)) return nullptr;
     if (renderer != renderer_) {
         stamps_.clear();  // another renderer's textures are that renderer's to free
@@ -116,14 +116,14 @@ SDL_Texture* ParticleStamps::Get(SDL_Renderer* renderer, Kind kind, int w, int h
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    return Make(key, level, art);
+    return Make(key, level, art, artSource);
 }
 
-SDL_Texture* ParticleStamps::Make(const Key& key, SDL_Color color, SDL_Texture* art) {
+SDL_Texture* ParticleStamps::Make(const Key& key, SDL_Color color, SDL_Texture* art, const SDL_Rect* source) {
     const size_t bytes = size_t{key.w} * key.h * 4;
     if (madeThisFrame_ >= kMaxNewPerFrame || bytes_ + bytes > kMaxBytes) return nullptr;
     ++madeThisFrame_;
-    SDL_Texture* t = key.kind == Kind::Art ? MakeArt(renderer_, art, key.w, key.h, color)
+    SDL_Texture* t = key.kind == Kind::Art ? MakeArt(renderer_, art, source, key.w, key.h, color)
                                            : MakeShape(renderer_, key.kind, key.w, key.h, color);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, key.blend);

@@ -27,9 +27,10 @@ public:
 
     // Counts frames; stamps unused in the last frame go when the budget is spent.
     void BeginFrame();
-    // A disc or square filling w x h, or `art` (with its drawing's serial) scaled to w x h.
+    // A disc or square filling w x h, or `art` (with its drawing's serial) scaled to w x h; the
+    // art is the `artSource` part of its texture (null: all of it).
     SDL_Texture* Get(SDL_Renderer* renderer, Kind kind, int w, int h, SDL_Color color, SDL_BlendMode blend,
-                     SDL_Texture* art = nullptr, uint64_t artSerial = 0);
+                     SDL_Texture* art = nullptr, uint64_t artSerial = 0, const SDL_Rect* artSource = nullptr);
 
     size_t count() const { return stamps_.size(); }
     size_t bytes() const { return bytes_; }
@@ -54,7 +55,7 @@ private:
         uint64_t lastFrame;
     };
 
-    SDL_Texture* Make(const Key& key, SDL_Color color, SDL_Texture* art);
+    SDL_Texture* Make(const Key& key, SDL_Color color, SDL_Texture* art, const SDL_Rect* source);
     void Evict();
 
     SDL_Renderer* renderer_ = nullptr;

@@ -75,8 +75,8 @@ void WidgetPainter::DrawPart(const Image& image, const Rect& r, const UvRect& uv
     const Affine2 toRenderer = ctx_.ScreenToRenderer() * Affine2::Translation(r.x, r.y) *
                                Affine2::Scaling(r.width / std::max(image.sprite->size.x, 1e-6f),
                                                 r.height / std::max(image.sprite->size.y, 1e-6f));
-    if (SDL_Texture* tex = SpriteTexture(ctx_, *image.sprite, toRenderer))
-        return painter_.DrawTexture(tex, {part.x, part.y}, {part.width, part.height}, color, uv);
+    if (const ArtImage img = SpriteTexture(ctx_, *image.sprite, toRenderer))
+        return painter_.DrawTexture(img.texture, {part.x, part.y}, {part.width, part.height}, color, img.Part(uv));
     const ClipScope clip(ctx_.renderer, part, ctx_.screenHeight);  // no texture: cut the drawing instead
     if (!clip.empty()) DrawWhole(image, r, color);
 }
@@ -98,19 +98,19 @@ void WidgetPainter::DrawRadial(const Image& image, const Rect& r, Color color) {
     indices_.clear();
     RadialFillPoints(r, image.fillAmount(), points_);
     for (int i = 1; i + 1 < static_cast<int>(points_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_Texture* tex = nullptr;
+    ArtImage img;
     if (image.sprite) {
         const Sprite& s = *image.sprite;
         const Affine2 toRenderer = ctx_.ScreenToRenderer() * Affine2::Translation(r.x, r.y) *
                                    Affine2::Scaling(r.width / std::max(s.size.x, 1e-6f), r.height / std::max(s.size.y, 1e-6f));
-        tex = SpriteTexture(ctx_, s, toRenderer);
-        if (!tex) return DrawWhole(image, r, color);  // missing art shows whole, so it is noticed
+        img = SpriteTexture(ctx_, s, toRenderer);
+        if (!img) return DrawWhole(image, r, color);  // missing art shows whole, so it is noticed
     }
-    if (!tex) return painter_.FillTriangles(points_, indices_, color);
+    if (!img) return painter_.FillTriangles(points_, indices_, color);
     uvs_.clear();
     for (Vector2 p : points_)
-        uvs_.push_back({r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0});
-    painter_.DrawTextureTriangles(tex, points_, uvs_, indices_, color);
+        uvs_.push_back(img.UvOf({r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0}));
+    painter_.DrawTextureTriangles(img.texture, points_, uvs_, indices_, color);
 }
 
 // --- text
