@@ -143,7 +143,7 @@ const Prefab* FindPrefab(std::string_view name) {
 
 const std::vector<LevelData>& Levels() {
     static const std::vector<LevelData> levels =
-        LoadLevels(DataDir() / "levels.json", [](std::string_view name) { return FindPrefab(name) != nullptr; });
+        LoadLevelFiles(DataDir(), [](std::string_view name) { return FindPrefab(name) != nullptr; });
     return levels;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -213,6 +214,29 @@ std::vector<LevelData> LoadLevels(const fs::path& file, const EnemyNameCheck& is
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) Where{name, {}}.Fail("cannot read the file");
     return ParseLevels(text, name, isKnownEnemy, requireStoryLevels);
+}
+
+std::vector<LevelData> LoadLevelFiles(const fs::path& dir, const EnemyNameCheck& isKnownEnemy) {
+    std::vector<fs::path> extra;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 12 && name.rfind("levels_", 0) == 0 && name.ends_with(".json")) extra.push_back(entry.path());
+    }
+    std::sort(extra.begin(), extra.end());
+    std::vector<LevelData> all = LoadLevels(dir / "levels.json", isKnownEnemy, true);
+    std::map<int, std::string> origin;
+    for (const LevelData& level : all) origin.emplace(level.level, "levels.json");
+    for (const fs::path& file : extra) {
+        for (LevelData& level : LoadLevels(file, isKnownEnemy, false)) {
+            const std::string fileName = file.filename().string();
+            auto [it, inserted] = origin.emplace(level.level, fileName);
+            if (!inserted)
+                Where{file.string(), "level " + std::to_string(level.level)}.Fail("already defined in " + it->second);
+            all.push_back(std::move(level));
+        }
+    }
+    return all;
 }
 
 fs::path DataDir() {

@@ -49,6 +49,11 @@ std::vector<LevelData> ParseLevels(std::string_view json, std::string_view fileN
 std::vector<LevelData> LoadLevels(const std::filesystem::path& file, const EnemyNameCheck& isKnownEnemy,
                                   bool requireStoryLevels = true);
 
+// levels.json (which must hold the story levels) and then every levels_*.json beside it, in name order,
+// so that each game mode keeps its levels in a file of its own. A level number defined in two files is
+// a LevelDataError.
+std::vector<LevelData> LoadLevelFiles(const std::filesystem::path& dir, const EnemyNameCheck& isKnownEnemy);
+
 // Where the shipped data lives: $BOWHOLD_DATA_DIR if set, else <folder of the executable>/data when it
 // holds levels.json, else the source tree's content/data.
 std::filesystem::path DataDir();

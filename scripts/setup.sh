@@ -33,5 +33,9 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # the tests run nearly as fast under the sanitisers.
 build_type=RelWithDebInfo
 [ "$sanitize" = ON ] && build_type=Debug
-cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DBOWHOLD_SANITIZE="$sanitize" >/dev/null
+launcher=()
+# A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
+command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DBOWHOLD_SANITIZE="$sanitize" \
+  "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" -j "$jobs"

@@ -181,6 +181,28 @@ TEST(LevelData, LoadLevelsNamesThePathItRead) {
     fs::remove_all(dir);
 }
 
+TEST(LevelData, ModeFilesAddTheirLevelsAndMayNotRedefineOne) {
+    const fs::path dir = fs::temp_directory_path() / ("bowhold-levelfiles-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "levels.json") << StoryFile(0);
+    std::ofstream(dir / "levels_b.json") << R"({"levels": [{"level": 600}]})";
+    std::ofstream(dir / "levels_a.json") << R"({"levels": [{"level": 501}, {"level": 503}]})";
+    std::ofstream(dir / "other.json") << "not read";
+    auto levels = LoadLevelFiles(dir, IsFoo);
+    ASSERT_EQ(levels.size(), RequiredStoryLevels().size() + 3);
+    EXPECT_EQ(levels[levels.size() - 3].level, 501);
+    EXPECT_EQ(levels.back().level, 600);
+
+    std::ofstream(dir / "levels_c.json") << R"({"levels": [{"level": 503}]})";
+    try {
+        LoadLevelFiles(dir, IsFoo);
+        ADD_FAILURE() << "503 is defined twice";
+    } catch (const LevelDataError& error) {
+        EXPECT_EQ(std::string(error.what()), (dir / "levels_c.json").string() + ": level 503: already defined in levels_a.json");
+    }
+    fs::remove_all(dir);
+}
+
 TEST(LevelData, DataDirPrefersTheEnvironment) {
     const char* saved = std::getenv("BOWHOLD_DATA_DIR");
     const std::string before = saved ? saved : "";
