@@ -14,7 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/Controller2D.h"
-#include "tests/support/PlatformBenchScene.h"
+#include "tests/support/engine/PlatformBenchScene.h"
 
 namespace {
 

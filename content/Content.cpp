@@ -5,14 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "content/LogoSplash.h"
 #include "content/art/RegisterArt.h"
 #include "content/defence/DefenceData.h"
 #include "content/defence/PlayerPrefabs.h"
 #include "content/defence/PlayerSide.h"
-#include "content/enemies/Battlefield.h"
 #include "content/enemies/EnemyBullets.h"
 #include "content/enemies/EnemyData.h"
+#include "content/enemies/EnemyPool.h"
 #include "content/enemies/EnemyRoster.h"
 #include "content/ui/LevelFlowPanels.h"
 #include "content/ui/LevelSelectScene.h"
@@ -25,6 +24,7 @@
 #include "game/core/MyInit.h"
 #include "game/core/SpawnSystemHelper.h"
 #include "game/enemies/HealthBarEnemyNew.h"
+#include "game/front_end/LogoSplash.h"
 
 namespace bowhold::content {
 namespace {

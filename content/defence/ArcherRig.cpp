@@ -6,7 +6,6 @@
 
 #include "content/Content.h"
 #include "content/audio/ContentSounds.h"
-#include "content/defence/BowArmAim.h"
 #include "content/defence/DefenceData.h"
 #include "content/defence/PlayerPrefabs.h"
 #include "content/enemies/EnemyArt.h"
@@ -17,6 +16,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/defence/BowArmAim.h"
 #include "game/defence/PlayerSetIKPosition.h"
 #include "game/defence/Player_Archer.h"
 

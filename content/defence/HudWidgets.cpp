@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 
-#include "content/defence/SliderFill.h"
 #include "content/enemies/EnemyArt.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationClip.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SliderFill.h"
 #include "engine/ui/Text.h"
 
 namespace bowhold::content {

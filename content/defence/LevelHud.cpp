@@ -6,7 +6,6 @@
 #include "content/defence/HudWidgets.h"
 #include "content/defence/PlayerPrefabs.h"
 #include "content/enemies/EnemyArt.h"
-#include "content/ui/FortressPoolsView.h"
 #include "content/ui/UiText.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level_ui/FloatingTextManager.h"
+#include "game/level_ui/FortressPoolsView.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/level_ui/Menu_Victory.h"
 #include "game/level_ui/UI_UI.h"
@@ -57,6 +57,8 @@ void BuildOtherPool(GameObject* ui, Text* caption) {
     pools->caption = caption;
     pools->grayColor = kGrayLife;
     pools->realColor = kRealLife;
+    pools->grayCaption = phrase::kGrayWall;
+    pools->realCaption = phrase::kCastle;
     GameObject* slim = MakeRect("OtherPool", ui, At(kTopLeft, {30, -64}, {200, 12}, left));
     MakeImage("Background", slim, At(kCentre, {0, 0}, {200, 12}), "ui.bar_back", kSlimBack);
     Image* other = MakeImage("Fill", slim, At(kCentre, {0, 0}, {200, 12}), "ui.bar_fill", kRealLife);

@@ -5,13 +5,13 @@
 #include "content/enemies/EnemyData.h"
 #include "content/enemies/EnemyEffects.h"
 #include "content/enemies/EnemySounds.h"
-#include "content/enemies/ThrownBomb.h"
 #include "engine/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/defence/SimpleProjectile.h"
 #include "game/enemies/HealthBarEnemyNew.h"
+#include "game/enemies/ThrownBomb.h"
 
 namespace bowhold::content {
 namespace {

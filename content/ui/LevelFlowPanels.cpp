@@ -6,7 +6,6 @@
 #include "content/defence/HudWidgets.h"
 #include "content/defence/LevelHud.h"
 #include "content/enemies/EnemyArt.h"
-#include "content/ui/HideOnKey.h"
 #include "content/ui/UiText.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -19,6 +18,7 @@
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
 #include "game/defence/SpecialBoosters.h"
+#include "game/level_ui/HideOnKey.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/services/BlackScreenUI.h"
 

@@ -6,7 +6,6 @@
 #include "content/audio/SoundManagerClips.h"
 #include "content/defence/HudWidgets.h"
 #include "content/enemies/EnemyArt.h"
-#include "content/ui/LevelSelectMenu.h"
 #include "content/ui/UiText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValue.h"
+#include "game/front_end/LevelSelectMenu.h"
 #include "game/services/SoundManager.h"
 
 namespace bowhold::content {

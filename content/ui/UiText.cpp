@@ -1,12 +1,6 @@
 #include "content/ui/UiText.h"
 
-#include "engine/Application.h"
-
 namespace bowhold::content {
-
-std::string Say(const Phrase& phrase) {
-    return Application::systemLanguage() == SystemLanguage::Portuguese ? phrase.pt : phrase.en;
-}
 
 const std::vector<Phrase>& AllPhrases() {
     using namespace phrase;

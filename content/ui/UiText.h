@@ -2,18 +2,14 @@
 // Every word the level's screens and the level select show, in English and Portuguese. The
 // language is the platform's at the moment a text is set; it is never stored.
 
-#include <string>
 #include <vector>
+
+#include "engine/Phrase.h"
 
 namespace bowhold::content {
 
-struct Phrase {
-    const char* en;
-    const char* pt;
-};
-
-// The phrase in the system language.
-std::string Say(const Phrase& phrase);
+using bowhold::Phrase;
+using bowhold::Say;
 
 namespace phrase {
 inline constexpr Phrase kLevelTitle{"LEVEl ", "NÍVEL "};  // the HUD's title, the game's own casing

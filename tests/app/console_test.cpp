@@ -7,8 +7,8 @@
 
 #include "content/Content.h"
 #include "game/core/GlobalValue.h"
-#include "tests/scenarios/BowholdProcess.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/engine/BowholdProcess.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
 namespace {

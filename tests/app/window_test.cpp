@@ -18,7 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "tests/scenarios/BowholdProcess.h"
+#include "tests/support/engine/BowholdProcess.h"
 
 using namespace bowhold;
 using namespace bowhold::app;

@@ -1,14 +1,14 @@
 // The campaign check's player: it wins the first levels through the pointer alone, and it spends
 // coins as the shop's upgrade cards do. The whole campaign is the job of bowhold_campaign.
 
-#include "content/campaign/CampaignRun.h"
-#include "content/campaign/UpgradeShopper.h"
+#include "tools/campaign/CampaignRun.h"
+#include "tools/campaign/UpgradeShopper.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/PlayerPrefs.h"
 #include "game/core/GlobalValue.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
 namespace {

@@ -8,7 +8,6 @@
 
 #include "content/Content.h"
 #include "content/ui/LevelFlowPanels.h"
-#include "content/ui/LevelSelectMenu.h"
 #include "content/ui/LevelSelectScene.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
@@ -17,14 +16,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValue.h"
+#include "game/front_end/LevelSelectMenu.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/services/SoundManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
 namespace {
 
-using content::LevelSelectMenu;
 using Mark = LevelSelectMenu::Mark;
 
 class LevelSelectTest : public RuntimeFixture {

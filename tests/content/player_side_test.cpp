@@ -53,7 +53,7 @@
 #include "game/level_ui/UI_UI.h"
 #include "game/services/AnimDisableAuto.h"
 #include "game/services/SoundManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
 namespace {

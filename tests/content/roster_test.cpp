@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/enemies/Battlefield.h"
 #include "content/enemies/EnemyData.h"
-#include "content/enemies/StandInFortress.h"
-#include "content/enemies/ThrownBomb.h"
+#include "content/enemies/EnemyPool.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/animation/Animator.h"
@@ -22,10 +20,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
 #include "game/core/LevelEnemyManager.h"
-#include "game/defence/TheFortrest.h"
 #include "game/core/SpawnSystemHelper.h"
 #include "game/defence/CheckTargetHelper.h"
 #include "game/defence/SimpleProjectile.h"
+#include "game/defence/TheFortrest.h"
 #include "game/enemies/CharacterBodyPart.h"
 #include "game/enemies/Controller2D.h"
 #include "game/enemies/DarkWitchSkill.h"
@@ -34,7 +32,10 @@
 #include "game/enemies/EnemyThrowAttack.h"
 #include "game/enemies/HealthBarEnemyNew.h"
 #include "game/enemies/SmartEnemyGrounded.h"
-#include "tests/support/RuntimeFixture.h"
+#include "game/enemies/ThrownBomb.h"
+#include "tests/support/content/Battlefield.h"
+#include "tests/support/game/RuntimeFixture.h"
+#include "tests/support/game/StandInFortress.h"
 
 namespace bowhold::test {
 namespace {
@@ -50,7 +51,7 @@ protected:
         content::RegisterContent(*rt);
         rt->RegisterScene("Arena", [](Scene&) {
             GameObject::Create("GameManager")->AddComponent<GameManager>();
-            content::BuildBattlefield();
+            test::BuildBattlefield();
             auto* pool = GameObject::Create("SpawnSystemHelper")->AddComponent<SpawnSystemHelper>();
             content::AddEnemyPool(*pool, content::RequiredEnemyNames());
         });
@@ -182,7 +183,7 @@ TEST_F(RosterTest, BulletsAndBombsAreWiredToHurtTheFortress) {
         SCOPED_TRACE(e.name);
         GameObject* bomb = Instantiate(*FindPrefab(e.name))->GetComponent<EnemyThrowAttack>()->_Grenade->build();
         ASSERT_NE(bomb->GetComponent<Rigidbody2D>(), nullptr);
-        auto* blast = bomb->GetComponent<content::ThrownBomb>();
+        auto* blast = bomb->GetComponent<ThrownBomb>();
         ASSERT_NE(blast, nullptr);
         EXPECT_EQ(blast->damage, e.damage);
         EXPECT_EQ(blast->targetLayer, fortress);
@@ -222,14 +223,14 @@ TEST_F(RosterTest, EachKindOfAttackHurtsTheFortress) {
         LoadArena();
         SmartEnemyGrounded* e = Spawn(name, 2);
         ASSERT_NE(e, nullptr);
-        content::StandInFortress* fortress = content::StandInFortress::Instance;
+        test::StandInFortress* fortress = test::StandInFortress::Instance;
         ASSERT_NE(fortress, nullptr);
         for (int i = 0; i < 60 * 30 && fortress->hitsTaken == 0; ++i) Frames(1);
         EXPECT_GT(fortress->hitsTaken, 0);
         EXPECT_LT(fortress->currentHealth, fortress->maxHealth);
         Advance(6);  // and it goes on attacking from outside the wall
         EXPECT_GE(fortress->hitsTaken, 2);
-        EXPECT_GT(e->transform()->position().x, content::kFortressX + content::kFortressWidth / 2 - 0.01f);
+        EXPECT_GT(e->transform()->position().x, test::kFortressX + test::kFortressWidth / 2 - 0.01f);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "game/core/GlobalValue.h"
 #include "game/defence/TheFortrest.h"
 #include "game/level_ui/MenuManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
 namespace {

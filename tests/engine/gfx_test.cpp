@@ -22,8 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "tests/scenarios/BowholdProcess.h"
-#include "tests/support/PixelColor.h"
+#include "tests/support/engine/BowholdProcess.h"
+#include "tests/support/engine/PixelColor.h"
 
 using namespace bowhold;
 using namespace bowhold::gfx;

@@ -17,7 +17,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
-#include "tests/support/PixelColor.h"
+#include "tests/support/engine/PixelColor.h"
 
 using namespace bowhold;
 using namespace bowhold::gfx;

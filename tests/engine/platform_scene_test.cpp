@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/RecordingAudioBackend.h"
-#include "tests/support/PlatformBenchScene.h"
+#include "tests/support/engine/PlatformBenchScene.h"
 
 namespace {
 

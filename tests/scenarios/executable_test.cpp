@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/prefs/PrefStore.h"
-#include "tests/scenarios/BowholdProcess.h"
+#include "tests/support/engine/BowholdProcess.h"
 
 namespace bowhold::test {
 namespace {

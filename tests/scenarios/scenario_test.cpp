@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/scenarios/BowholdProcess.h"
+#include "tests/support/engine/BowholdProcess.h"
 
 namespace bowhold::test {
 namespace {

@@ -14,10 +14,10 @@
 
 #include "app/TextNumbers.h"
 #include "content/LevelData.h"
-#include "content/campaign/CampaignRun.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/NullRenderSystem.h"
 #include "engine/prefs/PrefStore.h"
+#include "tools/campaign/CampaignRun.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
 #include "tests/game/core/CoreTestSupport.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 using test::RecordingListener;

@@ -3,7 +3,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/core/GlobalValue.h"
 #include "game/core/MyInit.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 

@@ -4,7 +4,7 @@
 
 #include "engine/Prefab.h"
 #include "game/core/SpawnSystemHelper.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 

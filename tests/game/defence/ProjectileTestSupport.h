@@ -10,7 +10,7 @@
 #include "game/core/SpawnSystemHelper.h"
 #include "game/enemies/ICanTakeDamage.h"
 #include "game/enemies/ICanTakeDamageBodyPart.h"
-#include "tests/support/EnemyTestScene.h"
+#include "tests/support/game/EnemyTestScene.h"
 
 namespace bowhold::test {
 

@@ -20,7 +20,7 @@
 #include "game/defence/Player_Cannon.h"
 #include "game/enemies/CharacterBodyPart.h"
 #include "game/enemies/SmartEnemyGrounded.h"
-#include "tests/support/EnemyTestScene.h"
+#include "tests/support/game/EnemyTestScene.h"
 
 using namespace bowhold;
 using namespace bowhold::test;

@@ -23,7 +23,7 @@
 #include "game/enemies/ICanTakeDamageBodyPart.h"
 #include "game/enemies/SmartEnemyGrounded.h"
 #include "game/services/SoundManager.h"
-#include "tests/support/EnemyTestScene.h"
+#include "tests/support/game/EnemyTestScene.h"
 
 using namespace bowhold;
 using namespace bowhold::test;

@@ -18,7 +18,7 @@
 #include "game/defence/LevelSetup.h"
 #include "game/defence/Player_Archer.h"
 #include "game/defence/Player_Cannon.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 using namespace bowhold::test;

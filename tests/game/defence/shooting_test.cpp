@@ -21,7 +21,7 @@
 #include "game/defence/TheFortrest.h"
 #include "game/enemies/SmartEnemyGrounded.h"
 #include "game/level_ui/MenuManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 using namespace bowhold::test;

@@ -12,7 +12,7 @@
 #include "game/enemies/DetectEnemyFallOut.h"
 #include "game/enemies/HealthBarEnemyNew.h"
 #include "game/enemies/SmartEnemyGrounded.h"
-#include "tests/support/EnemyTestScene.h"
+#include "tests/support/game/EnemyTestScene.h"
 
 using namespace bowhold;
 using test::TestEnemy;

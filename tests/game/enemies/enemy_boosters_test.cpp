@@ -7,7 +7,7 @@
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
 #include "game/enemies/SmartEnemyGrounded.h"
-#include "tests/support/EnemyTestScene.h"
+#include "tests/support/game/EnemyTestScene.h"
 
 using namespace bowhold;
 using test::TestEnemy;

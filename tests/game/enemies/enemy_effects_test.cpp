@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "game/enemies/SmartEnemyGrounded.h"
-#include "tests/support/EnemyTestScene.h"
+#include "tests/support/game/EnemyTestScene.h"
 
 using namespace bowhold;
 using test::TestEnemy;

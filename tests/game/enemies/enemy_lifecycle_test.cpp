@@ -12,7 +12,7 @@
 #include "game/enemies/CharacterBodyPart.h"
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/SmartEnemyGrounded.h"
-#include "tests/support/EnemyTestScene.h"
+#include "tests/support/game/EnemyTestScene.h"
 
 using namespace bowhold;
 using test::TestEnemy;

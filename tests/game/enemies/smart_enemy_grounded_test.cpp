@@ -14,7 +14,7 @@
 #include "game/enemies/EnemyMeleeAttack.h"
 #include "game/enemies/EnemyThrowAttack.h"
 #include "game/enemies/SmartEnemyGrounded.h"
-#include "tests/support/EnemyTestScene.h"
+#include "tests/support/game/EnemyTestScene.h"
 
 using namespace bowhold;
 using test::TestEnemy;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/audio/RecordingAudioBackend.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold {
 class GameManager;

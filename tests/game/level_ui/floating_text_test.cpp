@@ -12,7 +12,7 @@
 #include "game/core/SpawnSystemHelper.h"
 #include "game/level_ui/FloatingText.h"
 #include "game/level_ui/FloatingTextManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 

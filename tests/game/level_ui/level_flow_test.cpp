@@ -30,7 +30,7 @@
 #include "game/level_ui/MenuManager.h"
 #include "game/level_ui/SceneLoading.h"
 #include "game/services/SoundManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "game/level_ui/ShakeCamera.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 

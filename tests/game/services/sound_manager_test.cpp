@@ -10,7 +10,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "game/core/GlobalValue.h"
 #include "game/services/SoundManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 

@@ -1,0 +1,289 @@
+#include "tools/campaign/PlausiblePlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/GameManager.h"
+#include "game/core/GlobalValue.h"
+#include "game/core/LevelEnemyManager.h"
+#include "game/defence/ArcherManager.h"
+#include "game/defence/Player_Archer.h"
+#include "game/defence/Player_Cannon.h"
+#include "game/defence/TheFortrest.h"
+#include "game/enemies/SmartEnemyGrounded.h"
+#include "game/level_ui/MenuManager.h"
+
+namespace bowhold::campaign {
+
+namespace {
+
+// Open battlefield, away from the HUD's corners; the first one with no widget on it is used.
+constexpr Vector2 kFieldPoints[] = {{640, 300}, {560, 380}, {720, 220}, {480, 260}, {800, 420}};
+constexpr float kSwipeLength = 320;  // pixels; the game wants 100 at least
+constexpr int kSwipeMoves = 6;
+constexpr int kArrowPowerFull = ArcherManager::kArrowPowerFull;
+constexpr int kShotsPerArcherToTire = 10;  // the HUD turns the tired image red past this many shots
+constexpr int kSlowedFramesBeforeSwipe = 60;
+constexpr int kStrongerTapTries = 3;
+constexpr float kStrongerCastleBonus = 500;  // what the button adds to the real life
+
+bool Shown(GameObject* obj) { return obj && obj->activeInHierarchy(); }
+
+float Share(float left, float whole) { return whole > 0 ? std::clamp(left / whole, 0.0f, 1.0f) : 0.0f; }
+
+// "40 of 40 spawned, 2 left: [Enemy] Robot 8(Clone) at (-3.1, 0.0), ...": a stuck level from a slow one.
+std::string EnemiesLeft(const Runtime& runtime) {
+    const auto* spawner = runtime.FindObjectOfType<LevelEnemyManager>();
+    if (!spawner) return "no spawner";
+    std::string list;
+    int alive = 0;
+    for (const Ref<GameObject>& enemy : spawner->listEnemySpawned) {
+        if (!enemy || !enemy->activeInHierarchy()) continue;
+        if (++alive > 3) continue;
+        const Vector3 p = enemy->transform().position();
+        const auto* e = enemy->GetComponent<SmartEnemyGrounded>();
+        char at[64];
+        std::snprintf(at, sizeof at, " at (%.1f, %.1f) hp %d state %d", p.x, p.y, e ? e->currentHealth : 0,
+                      e ? static_cast<int>(e->enemyState) : -1);
+        list += (list.empty() ? "" : ", ") + enemy->name + at;
+    }
+    return std::to_string(spawner->currentSpawn) + " of " + std::to_string(spawner->totalEnemy) + " spawned, " +
+           std::to_string(alive) + " left" + (list.empty() ? "" : ": " + list);
+}
+
+}  // namespace
+
+const char* OutcomeName(LevelOutcome outcome) {
+    switch (outcome) {
+        case LevelOutcome::Success: return "Success";
+        case LevelOutcome::GameOver: return "GameOver";
+        case LevelOutcome::Timeout: return "timeout";
+    }
+    return "timeout";
+}
+
+PlausiblePlayer::PlausiblePlayer(Runtime& runtime, PlayerHabits habits, uint32_t seed)
+    : runtime_(runtime), habits_(habits), random_(seed) {}
+
+LevelReport PlausiblePlayer::PlayLevel(int level) {
+    StartLevel(level);
+    View view = Look();
+    while (!Ended(view)) {
+        Observe(view);
+        Trace(view);
+        if (steps_.empty()) Decide(view);
+        Act();
+        runtime_.RunFrames(1);
+        view = Look();
+    }
+    Finish(view);
+    return report_;
+}
+
+void PlausiblePlayer::StartLevel(int level) {
+    report_ = LevelReport{};
+    report_.level = level;
+    steps_.clear();
+    pausedFrames_ = slowedFrames_ = tiredFrames_ = strongerTries_ = 0;
+    GlobalValue::levelPlaying = level;
+    runtime_.LoadSceneNow(std::to_string(level));
+    startTime_ = runtime_.time().time;
+    nextTapTime_ = 0;
+    nextTrace_ = 0;
+}
+
+// Looked up every frame: a stale Instance from the last scene must not be followed.
+PlausiblePlayer::View PlausiblePlayer::Look() const {
+    View view;
+    view.manager = runtime_.FindObjectOfType<GameManager>();
+    view.archers = runtime_.FindObjectOfType<ArcherManager>();
+    view.fortress = runtime_.FindObjectOfType<TheFortrest>();
+    view.menu = runtime_.FindObjectOfType<MenuManager>();
+    view.timeScale = runtime_.time().timeScale;
+    view.realLife = view.menu && view.menu->isRealLife();
+    if (view.fortress && view.fortress->maxLifeGray > 0)
+        view.grayShare = view.fortress->currentLifeGray / view.fortress->maxLifeGray;
+    return view;
+}
+
+bool PlausiblePlayer::Ended(const View& view) {
+    if (view.manager && view.manager->State == GameState::Success) report_.outcome = LevelOutcome::Success;
+    else if (view.manager && view.manager->State == GameState::GameOver) report_.outcome = LevelOutcome::GameOver;
+    else if (LevelTime() > habits_.timeout) report_.note = "still playing after the time limit";
+    else if (pausedFrames_ > habits_.stuckFrames) report_.note = "the game stayed paused";
+    else return false;
+    return true;
+}
+
+double PlausiblePlayer::LevelTime() const { return runtime_.time().time - startTime_; }
+
+// How long the game has been paused, slowed or showing tired archers, in frames.
+void PlausiblePlayer::Observe(const View& view) {
+    pausedFrames_ = view.timeScale == 0 ? pausedFrames_ + 1 : 0;
+    slowedFrames_ = view.timeScale > 0 && view.timeScale < 1 ? slowedFrames_ + 1 : 0;
+    tiredFrames_ = Tired(view) ? tiredFrames_ + 1 : 0;
+}
+
+// One thing at a time, the most urgent first; the gesture then plays out over the next frames.
+void PlausiblePlayer::Decide(const View& view) {
+    if (StrengthenCastle(view)) return;
+    if (WakeArchers(view)) return;
+    if (UseExtraPower(view)) return;
+    TapForArrowPower(view);
+}
+
+void PlausiblePlayer::Act() {
+    if (steps_.empty()) return;
+    const PointerStep step = steps_.front();
+    steps_.pop_front();
+    InputState& input = runtime_.input();
+    switch (step.kind) {
+        case StepKind::Press: input.QueuePress(step.at); break;
+        case StepKind::Move: input.QueueMove(step.at); break;
+        case StepKind::Release: input.QueueRelease(step.at); break;
+        case StepKind::Wait: break;
+    }
+}
+
+// --- what the player does
+
+// When the gray life runs low, or when a tutorial holds the game with the button on show.
+bool PlausiblePlayer::StrengthenCastle(const View& view) {
+    if (!view.menu || !view.fortress || view.realLife) return false;
+    const bool low = view.grayShare < habits_.strengthenBelow && view.timeScale > 0;
+    const bool tutorial = pausedFrames_ > habits_.reactionFrames && Shown(view.menu->objButtonStrongerCastle.get());
+    if (!low && !tutorial) return false;
+    PressStrongerButton(view);
+    return true;
+}
+
+// Through the button while it is on screen; a scene that does not show it gets the operation the
+// button would call, as the console's `send` does.
+void PlausiblePlayer::PressStrongerButton(const View& view) {
+    GameObject* button = view.menu->objButtonStrongerCastle.get();
+    const RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr;
+    if (Shown(button) && rect && strongerTries_ < kStrongerTapTries) {
+        ++strongerTries_;
+        Tap(rect->GetScreenRect().center());
+        Wait(2);
+        return;
+    }
+    view.menu->gameObject()->SendMessage("MyStrongerCastle");
+    report_.strengthenedBySend = true;
+}
+
+bool PlausiblePlayer::Tired(const View& view) const {
+    if (!view.archers || GlobalValue::LevelPass() < 4) return false;
+    return PlayerPrefs::GetInt("countShootToTired", 0) > kShotsPerArcherToTire * view.archers->AvailableAchers;
+}
+
+bool PlausiblePlayer::WakeArchers(const View&) {
+    if (tiredFrames_ <= habits_.reactionFrames) return false;
+    DoubleTap(FieldPoint());
+    Wait(habits_.reactionFrames / 2);  // looks whether it worked before trying again
+    ++report_.doubleTaps;
+    tiredFrames_ = 0;
+    return true;
+}
+
+// Once, when the gray life is half gone, or to get out of the gray-life tutorial's slow motion.
+bool PlausiblePlayer::UseExtraPower(const View& view) {
+    if (!view.archers || !view.archers->isUseExtraPower || view.realLife || GlobalValue::LevelPass() < 5) return false;
+    const bool low = view.grayShare < habits_.extraPowerBelow && view.timeScale > 0;
+    if (!low && slowedFrames_ < kSlowedFramesBeforeSwipe) return false;
+    const Vector2 from = FieldPoint();
+    Swipe(from, {std::min(from.x + kSwipeLength, 1270.0f), from.y});
+    Wait(2);
+    return true;
+}
+
+// While enemies are in range and the arrow-power bar is not yet full.
+bool PlausiblePlayer::TapForArrowPower(const View& view) {
+    ArcherManager* archers = view.archers;
+    if (!archers || !archers->isCanIncreaseArrow || !archers->ThereIsEnemy() || view.timeScale < 1) return false;
+    if (PlayerPrefs::GetInt("IncreaseArrow", 0) >= kArrowPowerFull) return false;
+    const double now = LevelTime();
+    if (now < nextTapTime_) return false;
+    std::uniform_real_distribution<double> pace(0.7, 1.3);
+    nextTapTime_ = now + habits_.tapInterval * pace(random_);
+    Tap(FieldPoint());
+    ++report_.arrowPowerTaps;
+    return true;
+}
+
+// --- gestures, one input a frame
+
+void PlausiblePlayer::Tap(Vector2 at) {
+    steps_.push_back({StepKind::Press, at});
+    steps_.push_back({StepKind::Release, at});
+}
+
+void PlausiblePlayer::DoubleTap(Vector2 at) {
+    Tap(at);
+    Wait(std::max(habits_.doubleTapGapFrames - 2, 0));
+    Tap(at);
+}
+
+void PlausiblePlayer::Swipe(Vector2 from, Vector2 to) {
+    steps_.push_back({StepKind::Press, from});
+    for (int i = 1; i <= kSwipeMoves; ++i)
+        steps_.push_back({StepKind::Move, Vector2::Lerp(from, to, static_cast<float>(i) / kSwipeMoves)});
+    steps_.push_back({StepKind::Release, to});
+}
+
+void PlausiblePlayer::Wait(int frames) {
+    for (int i = 0; i < frames; ++i) steps_.push_back({StepKind::Wait, {}});
+}
+
+Vector2 PlausiblePlayer::FieldPoint() const {
+    const UISystem* ui = runtime_.GetSystem<UISystem>();
+    if (!ui) return kFieldPoints[0];
+    for (Vector2 point : kFieldPoints)
+        if (!ui->RaycastAt(runtime_, point)) return point;
+    return kFieldPoints[0];
+}
+
+void PlausiblePlayer::Trace(const View& view) {
+    if (!trace_ || LevelTime() < nextTrace_) return;
+    nextTrace_ += traceSeconds_;
+    char line[96];
+    const TheFortrest* f = view.fortress;
+    std::snprintf(line, sizeof line, "  t %6.1f  gray %6.0f/%-5.0f real %6.0f/%-5.0f %s  ", LevelTime(),
+                  f ? f->currentLifeGray : 0.0f, f ? f->maxLifeGray : 0.0f, f ? f->currentHealth : 0.0f,
+                  f ? f->maxHealth : 0.0f, view.realLife ? "R" : "G");
+    *trace_ << line << EnemiesLeft(runtime_) << '\n';
+}
+
+// --- the result
+
+// The whole life counts the real life the button would give when it was never pressed, so the
+// share does not jump with the moment the player strengthens the castle.
+void PlausiblePlayer::Finish(const View& view) {
+    report_.gameTime = LevelTime();
+    if (report_.outcome == LevelOutcome::Timeout) report_.note += "; " + EnemiesLeft(runtime_);
+    if (view.archers) report_.usedExtraPower = !view.archers->isUseExtraPower;
+    if (view.manager && report_.outcome == LevelOutcome::Success) report_.coinsWon = view.manager->CoinBattle;
+    const TheFortrest* fortress = view.fortress;
+    if (!fortress || report_.outcome != LevelOutcome::Success) return;
+    const float gray = std::max(fortress->currentLifeGray, 0.0f);
+    report_.grayLeft = Share(gray, fortress->maxLifeGray);
+    float real = 0, realMax = 0;
+    if (view.realLife) {
+        real = std::max(fortress->currentHealth, 0.0f);
+        realMax = fortress->maxHealth;
+        report_.realLeft = Share(real, realMax);
+    } else {
+        realMax = real = (fortress->maxHealth + kStrongerCastleBonus) * (1 + GlobalValue::StrongWallExtra()) +
+                         static_cast<float>(GlobalValue::isIncreasesLife());
+    }
+    report_.healthLeft = Share(gray + real, fortress->maxLifeGray + realMax);
+}
+
+}  // namespace bowhold::campaign
