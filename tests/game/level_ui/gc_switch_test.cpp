@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "game/level_ui/GCSwitch.h"
 #include "game/services/SoundManager.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
 
