@@ -7,6 +7,12 @@
 
 namespace bowhold {
 
+MessageArg::MessageArg(const MessageArg&) = default;
+MessageArg::MessageArg(MessageArg&&) noexcept = default;
+MessageArg& MessageArg::operator=(const MessageArg&) = default;
+MessageArg& MessageArg::operator=(MessageArg&&) noexcept = default;
+MessageArg::~MessageArg() = default;
+
 std::optional<bool> MessageArg::AsBool() const {
     if (auto* b = std::get_if<bool>(&value_)) return *b;
     if (auto* f = std::get_if<float>(&value_)) return *f != 0;

@@ -26,6 +26,13 @@ public:
     MessageArg(std::string v) : value_(std::move(v)) {}     // NOLINT
     MessageArg(const char* v) : value_(std::string(v)) {}   // NOLINT
     MessageArg(GameObject* v) : value_(v) {}                // NOLINT
+    // Out of line: inlined into callers, GCC 12 at -O2 takes the variant's inactive members for
+    // uninitialised when a MessageArg is moved (-Wmaybe-uninitialized, a known false positive).
+    MessageArg(const MessageArg&);
+    MessageArg(MessageArg&&) noexcept;
+    MessageArg& operator=(const MessageArg&);
+    MessageArg& operator=(MessageArg&&) noexcept;
+    ~MessageArg();
 
     bool empty() const { return std::holds_alternative<std::monostate>(value_); }
     std::optional<bool> AsBool() const;

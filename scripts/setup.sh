@@ -36,6 +36,7 @@ build_type=RelWithDebInfo
 launcher=()
 # A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The test build lets no warning through.
 cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DBOWHOLD_SANITIZE="$sanitize" \
-  "${launcher[@]}" >/dev/null
+  -DBOWHOLD_WERROR="$sanitize" "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" -j "$jobs"

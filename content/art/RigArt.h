@@ -6,6 +6,7 @@
 // face left.
 
 #include <string>
+#include <utility>
 
 #include "content/art/ArtKit.h"
 
@@ -29,6 +30,10 @@ inline constexpr Vector2 kShoulder{0.08f, 0.6f};
 inline constexpr Vector2 kNeck{0.3f, 0.75f};
 
 struct RigPart {
+    RigPart() = default;
+    RigPart(gfx::ArtFunction draw, bool live = false, gfx::ArtMargin margin = {})
+        : draw(std::move(draw)), live(live), margin(margin) {}
+
     gfx::ArtFunction draw;
     // Drawn afresh each frame instead of from a cached texture: for parts that move by themselves,
     // glow whatever the tint, or reach outside their sprite's rect.
