@@ -13,6 +13,7 @@
 #include "content/enemies/EnemyData.h"
 #include "content/enemies/EnemyPool.h"
 #include "content/enemies/EnemyRoster.h"
+#include "content/modes/ModeLevelScenes.h"
 #include "content/ui/LevelFlowPanels.h"
 #include "content/ui/LevelSelectScene.h"
 #include "engine/Runtime.h"
@@ -106,8 +107,11 @@ void RegisterScenes(Runtime& runtime) {
     // The splash and the home scene arrive later; until then the splash goes straight home.
     runtime.RegisterScene("Logo", [](Scene&) { GameObject::Create("LogoSplash")->AddComponent<LogoSplash>(); });
     runtime.RegisterScene("Menu", [](Scene&) { BuildLevelSelectScene(); });
-    for (const LevelData& level : Levels())
-        runtime.RegisterScene(std::to_string(level.level), LevelSceneSteps(level));
+    for (const LevelData& level : Levels()) {
+        std::vector<SceneStep> steps = LevelSceneSteps(level);
+        for (SceneStep& step : modes::ModeLevelSteps(level.level)) steps.push_back(std::move(step));
+        runtime.RegisterScene(std::to_string(level.level), std::move(steps));
+    }
 }
 
 bool HasBootObjects(Runtime& runtime) {

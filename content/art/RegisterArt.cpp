@@ -1,6 +1,7 @@
 #include "content/art/RegisterArt.h"
 
 #include "content/art/ArtFamilies.h"
+#include "content/art/ModeArt.h"
 
 namespace bowhold::content {
 
@@ -20,6 +21,7 @@ void RegisterArt(gfx::ArtRegistry& registry) {
     RegisterFortressArt(registry);
     RegisterArmouryArt(registry);
     RegisterFieldEffectArt(registry);
+    RegisterModeArt(registry);
 }
 
 }  // namespace bowhold::content

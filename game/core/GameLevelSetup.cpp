@@ -16,9 +16,11 @@ void GameLevelSetup::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-const std::vector<EnemyWave>* GameLevelSetup::GetLevelWave() const {
+const std::vector<EnemyWave>* GameLevelSetup::GetLevelWave() const { return GetLevelWave(GlobalValue::levelPlaying); }
+
+const std::vector<EnemyWave>* GameLevelSetup::GetLevelWave(int level) const {
     for (const LevelWave* lw : levelWaves)
-        if (lw && lw->level == GlobalValue::levelPlaying) return &lw->Waves;
+        if (lw && lw->level == level) return &lw->Waves;
     return nullptr;
 }
 

@@ -22,6 +22,8 @@ public:
 
     // The waves of the first entry for GlobalValue::levelPlaying, or null when none matches.
     const std::vector<EnemyWave>* GetLevelWave() const;
+    // The same for a given level number.
+    const std::vector<EnemyWave>* GetLevelWave(int level) const;
 };
 
 }  // namespace bowhold

@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/GameLevelSetup.h"
 #include "game/core/GameManager.h"
+#include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
+#include "game/defence/LevelSetup.h"
 #include "game/level_ui/MenuManager.h"
 
 namespace bowhold {
@@ -29,13 +32,22 @@ bool Flag(const char* key) { return PlayerPrefs::GetInt(key, 0) == 1; }
 
 void LevelEnemyManager::Awake() {
     Instance = this;
-    if (GameLevelSetup::Instance) {
-        const std::vector<EnemyWave>* waves = GameLevelSetup::Instance->GetLevelWave();
-        EnemyWaves = waves ? *waves : std::vector<EnemyWave>{};
-    }
+    TakeLevelWaves();
     const RaycastHit2D ground = Physics2D::Raycast(transform()->position(), Vector2::down(), kGroundRayLength,
                                                    Physics2D::DefaultRaycastLayers);
     if (ground) spawnPosition = ground.point;
+}
+
+// The mode launchers of the home scene never set levelPlaying, so the scene's own number decides.
+void LevelEnemyManager::TakeLevelWaves() {
+    if (levelWavesTaken_) return;
+    levelWavesTaken_ = true;
+    const GameLevelSetup* setup = GameLevelSetup::Instance;
+    if (!setup) return;
+    int level = GlobalValue::levelPlaying;
+    LevelSetup::ParseLevel(runtime().ActiveSceneName(), level);
+    const std::vector<EnemyWave>* waves = setup->GetLevelWave(level);
+    EnemyWaves = waves ? *waves : std::vector<EnemyWave>{};
 }
 
 void LevelEnemyManager::Start() {

@@ -34,6 +34,11 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // Takes the waves of the level this scene is named after (of GlobalValue::levelPlaying in a
+    // scene not named by a number), once: the epic selection writes into them before the spawner
+    // is first shown, and its Awake must not undo that.
+    void TakeLevelWaves();
+
     void IPlay() override;
     void IGameOver() override;
 
@@ -44,6 +49,7 @@ private:
     Routine SpawnEntryCo(EnemySpawn spawn);
     Routine EndRunCo();
     int CountEnemies() const;
+    bool levelWavesTaken_ = false;
 };
 
 }  // namespace bowhold

@@ -73,6 +73,12 @@ PlausiblePlayer::PlausiblePlayer(Runtime& runtime, PlayerHabits habits, uint32_t
     : runtime_(runtime), habits_(habits), random_(seed) {}
 
 LevelReport PlausiblePlayer::PlayLevel(int level) {
+    GlobalValue::levelPlaying = level;
+    runtime_.LoadSceneNow(std::to_string(level));
+    return PlayLoadedLevel(level);
+}
+
+LevelReport PlausiblePlayer::PlayLoadedLevel(int level) {
     StartLevel(level);
     View view = Look();
     while (!Ended(view)) {
@@ -92,8 +98,6 @@ void PlausiblePlayer::StartLevel(int level) {
     report_.level = level;
     steps_.clear();
     pausedFrames_ = slowedFrames_ = tiredFrames_ = strongerTries_ = 0;
-    GlobalValue::levelPlaying = level;
-    runtime_.LoadSceneNow(std::to_string(level));
     startTime_ = runtime_.time().time;
     nextTapTime_ = 0;
     nextTrace_ = 0;

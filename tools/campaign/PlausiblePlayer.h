@@ -57,6 +57,8 @@ public:
 
     // Loads the level as the map's button does and plays it until it ends or times out.
     LevelReport PlayLevel(int level);
+    // Plays the level scene already loaded (by a mode launcher, say) until it ends or times out.
+    LevelReport PlayLoadedLevel(int level);
 
     // Every `seconds` of game time, one line on `out` with the fortress and the enemies; null stops.
     void TraceTo(std::ostream* out, double seconds = 5) {

@@ -18,6 +18,7 @@
 #include "engine/gfx/NullRenderSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "tools/campaign/CampaignRun.h"
+#include "tools/campaign/ModePlayer.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct CheckOptions {
     uint64_t seed = 0;
     std::optional<fs::path> dataDir;  // kept after the run; a fresh temporary folder otherwise
     bool trace = false;
+    bool modes = false;  // the epic, legendary and final levels instead of the story
 };
 
 const char* const kUsage =
@@ -38,7 +40,8 @@ const char* const kUsage =
     "  --seed N          seed of the game's random source and of the player's habits\n"
     "  --timeout S       game seconds after which a level counts as not finished (900)\n"
     "  --data-dir DIR    keep the store in DIR (cleared first) instead of a temporary folder\n"
-    "  --trace           before each level's line, the fortress and the enemies every 5 game s\n";
+    "  --trace           before each level's line, the fortress and the enemies every 5 game s\n"
+    "  --modes           the epic, legendary and final levels, from a store with the modes open\n";
 
 bool ReadRange(const std::string& text, campaign::CampaignOptions& options) {
     const size_t dash = text.find('-');
@@ -60,6 +63,10 @@ bool ReadOptions(const std::vector<std::string>& args, CheckOptions& options) {
         }
         if (name == "--trace") {
             options.trace = true;
+            continue;
+        }
+        if (name == "--modes") {
+            options.modes = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -111,14 +118,21 @@ int PlayCampaign(const CheckOptions& options, const fs::path& dataDir) {
     runtime.SetPrefStore(PrefStore::Open(dataDir / PrefStore::kFileName, std::cerr));
     runtime.prefs().DeleteAll();
     runtime.AddSystem<gfx::NullRenderSystem>();
-    campaign::CampaignRun run(runtime, options.campaign);
-    if (options.trace) run.player().TraceTo(&std::cout);
-    run.PrimeEarlierLevels();
     int lost = 0;
-    run.Play([&lost](const campaign::LevelReport& report) {
+    const auto onLevel = [&lost](const campaign::LevelReport& report) {
         PrintReport(report);
         if (report.outcome != campaign::LevelOutcome::Success) ++lost;
-    });
+    };
+    if (options.modes) {
+        campaign::ModeRun run(runtime, options.campaign.habits, options.campaign.seed);
+        if (options.trace) run.player().TraceTo(&std::cout);
+        run.Play(onLevel);
+    } else {
+        campaign::CampaignRun run(runtime, options.campaign);
+        if (options.trace) run.player().TraceTo(&std::cout);
+        run.PrimeEarlierLevels();
+        run.Play(onLevel);
+    }
     runtime.prefs().FlushAndCheckpoint();
     return lost;
 }

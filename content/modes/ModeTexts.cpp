@@ -1,0 +1,16 @@
+#include "content/modes/ModeTexts.h"
+
+namespace bowhold::content::modes {
+
+const std::vector<Phrase>& AllModePhrases() {
+    using namespace phrase;
+    static const std::vector<Phrase> all = {
+        kEpicTitle,   kEpicInfo,     kEpicChoose,   kEpicHint,   kLegendaryTitle, kLegendaryInfo, kLegendaryChoose,
+        kLegendaryHint, kPoints,     kOk,           kStart,      kReset,          kBack,          kMap,
+        kCastleHeld,  kItemBoost,    kItemLife,     kItemSlow,   kItemShield,     kItemArchers,   kItemPoison,
+        kItemFire,    kItemBolt,     kItemWeapons,  kItemCannon,
+    };
+    return all;
+}
+
+}  // namespace bowhold::content::modes
