@@ -1,30 +1,13 @@
 // The pool's hand-out against a bare hash-map find, and the heap allocations a hand-out makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <unordered_map>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/Prefab.h"
 #include "engine/Runtime.h"
 #include "game/core/SpawnSystemHelper.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Counting every allocation of the process: a hand-out must not add to it. The replacements are a
-// malloc/free pair, which g++ cannot see once it inlines them into a new-expression.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace bowhold;
 
@@ -45,18 +28,18 @@ struct PoolScene {
 };
 
 void BM_PoolGetNextObject(benchmark::State& state) {
-    const long long beforeSetUp = allocations.load();
+    const long long beforeSetUp = static_cast<long long>(bench::AllocationCount());
     PoolScene scene;
     // Shows the counter is live: the preload itself allocates.
-    state.counters["allocs_preload"] = benchmark::Counter(static_cast<double>(allocations.load() - beforeSetUp));
+    state.counters["allocs_preload"] = benchmark::Counter(static_cast<double>(static_cast<long long>(bench::AllocationCount()) - beforeSetUp));
     const bool activate = state.range(0) != 0;
     size_t i = 0;
-    const long long before = allocations.load();
+    const long long before = static_cast<long long>(bench::AllocationCount());
     for (auto _ : state) {
         benchmark::DoNotOptimize(SpawnSystemHelper::GetNextObject(&scene.prefabs[i++ % kTemplates], activate));
     }
     state.counters["allocs_per_handout"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(static_cast<long long>(bench::AllocationCount()) - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PoolGetNextObject)->Arg(0)->Arg(1);

@@ -9,13 +9,19 @@ namespace bowhold {
 namespace {
 
 // Box2D has just placed the fixture's own box (swept over the step for a moving body, which only
-// widens it); a fixture of a switched-off body has none.
-b2AABB ChildBox(const b2Fixture& f, int child, const b2Transform& xf) {
-    if (f.GetBody()->IsEnabled()) return f.GetAABB(child);
+// widens it); a fixture of a switched-off body has none, and a collider's own static body may not
+// have been moved yet (Box2D's box of a static body is exactly the shape's at its transform).
+b2AABB ChildBox(const b2Fixture& f, int child, const b2Transform& xf, bool ownBody) {
+    if (!ownBody && f.GetBody()->IsEnabled()) return f.GetAABB(child);
     b2AABB box;
     f.GetShape()->ComputeAABB(&box, xf, child);
     return box;
 }
+
+bool OwnBody(const ColliderSlot& slot) { return slot.ownBody && slot.body == slot.ownBody; }
+
+// Where the queries see the slot's body: a collider's own body may wait for the next step in Box2D.
+const b2Transform& QueryXf(const ColliderSlot& slot) { return OwnBody(slot) ? slot.ownXf : slot.body->GetTransform(); }
 
 bool SameTransform(const b2Transform& a, const b2Transform& b) {
     return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
@@ -25,12 +31,13 @@ bool SameTransform(const b2Transform& a, const b2Transform& b) {
 
 void LayerTrees::Insert(ColliderSlot& slot) {
     Tree& t = TreeOf(slot.layer);
-    const b2Transform& xf = slot.body->GetTransform();
+    const b2Transform& xf = QueryXf(slot);
+    const bool own = OwnBody(slot);
     for (b2Fixture* f : slot.fixtures) {
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            const int id = t.tree.CreateProxy(ChildBox(*f, child, xf), nullptr);
+            const int id = t.tree.CreateProxy(ChildBox(*f, child, xf, own), nullptr);
             if (static_cast<size_t>(id) >= t.owners.size()) t.owners.resize(static_cast<size_t>(id) + 1);
-            t.owners[static_cast<size_t>(id)] = {f, child};
+            t.owners[static_cast<size_t>(id)] = {f, child, &slot};
             slot.proxies.push_back(id);
             ++t.count;
         }
@@ -50,7 +57,7 @@ void LayerTrees::Remove(ColliderSlot& slot) {
     Tree& t = TreeOf(slot.proxyLayer);
     for (int id : slot.proxies) {
         t.tree.DestroyProxy(id);
-        t.owners[static_cast<size_t>(id)] = {nullptr, 0};
+        t.owners[static_cast<size_t>(id)] = {};
         --t.count;
     }
     if (t.count == 0) occupied_ &= ~(1u << slot.proxyLayer);
@@ -64,13 +71,14 @@ void LayerTrees::Relayer(ColliderSlot& slot) {
 
 void LayerTrees::Follow(ColliderSlot& slot) {
     if (slot.proxyLayer < 0) return;
-    const b2Transform& xf = slot.body->GetTransform();
+    const b2Transform& xf = QueryXf(slot);
     if (SameTransform(xf, slot.proxyXf)) return;
     Tree& t = TreeOf(slot.proxyLayer);
     const b2Vec2 displacement = xf.p - slot.proxyXf.p;
+    const bool own = OwnBody(slot);
     for (int id : slot.proxies) {
         const Owner& o = t.owners[static_cast<size_t>(id)];
-        t.tree.MoveProxy(id, ChildBox(*o.first, o.second, xf), displacement);
+        t.tree.MoveProxy(id, ChildBox(*o.fixture, o.child, xf, own), displacement);
     }
     slot.proxyXf = xf;
 }

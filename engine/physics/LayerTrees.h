@@ -4,8 +4,9 @@
 // layers, so a ground ray never visits the crowd's body parts piled up near the fortress.
 //
 // Proxies follow their bodies: the world has a collider's proxies Follow its own body when it
-// places it, and Refresh them all after a step or a sync that moved rigidbodies. Between those
-// Box2D's bodies do not move either, so the trees always agree with Box2D's own.
+// places it, and Refresh them all after a step or a sync that moved rigidbodies. A collider without
+// a rigidbody is placed for the queries at once and in Box2D only before the next step, so the
+// queries take a shape's transform from its proxy (proxyXf), never from Box2D's body.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <box2d/b2_dynamic_tree.h>
+
+#include "engine/physics/PhysicsSlots.h"
 
 class b2Fixture;
 
@@ -34,12 +37,12 @@ public:
         for (ColliderSlot* slot : colliders) Follow(*slot);
     }
 
-    // visit(fixture, childIndex) for every proxy whose box overlaps `box`, in the trees of `mask`.
-    // visit returns false to stop.
+    // visit(fixture, childIndex, transform) for every proxy whose box overlaps `box`, in the trees
+    // of `mask`; the transform is where the queries see the fixture's shape. visit returns false to stop.
     template <class Visit>
     void Query(uint32_t mask, const b2AABB& box, Visit&& visit) const;
 
-    // Box2D's ray cast through the trees of `mask`: cast(input, fixture, childIndex) returns what a
+    // Box2D's ray cast through the trees of `mask`: cast(input, fixture, childIndex, transform) returns what a
     // b2RayCastCallback does (0 stops, a fraction clips, -1 and 1 go on); a clip holds for the
     // trees walked after it.
     template <class Cast>
@@ -49,7 +52,11 @@ public:
     int proxyCount() const;
 
 private:
-    using Owner = std::pair<b2Fixture*, int>;  // fixture, child index
+    struct Owner {
+        b2Fixture* fixture = nullptr;
+        int child = 0;
+        const ColliderSlot* slot = nullptr;
+    };
     struct Tree {
         b2DynamicTree tree;
         std::vector<Owner> owners;  // by proxy id
@@ -57,6 +64,7 @@ private:
     };
 
     void Insert(ColliderSlot& slot);
+    static const b2Transform& SlotXf(const ColliderSlot& slot) { return slot.proxyXf; }
     Tree& TreeOf(int layer) { return trees_[static_cast<size_t>(layer)]; }
 
     std::array<Tree, 32> trees_;
@@ -71,7 +79,7 @@ void LayerTrees::Query(uint32_t mask, const b2AABB& box, Visit&& visit) const {
         bool stopped = false;
         bool QueryCallback(int32 id) {
             const Owner& o = t.owners[static_cast<size_t>(id)];
-            stopped = !visit(o.first, o.second);
+            stopped = !visit(o.fixture, o.child, SlotXf(*o.slot));
             return !stopped;
         }
     };
@@ -91,7 +99,7 @@ void LayerTrees::RayCast(uint32_t mask, const b2RayCastInput& input, Cast&& cast
         bool stopped = false;
         float RayCastCallback(const b2RayCastInput& in, int32 id) {
             const Owner& o = t.owners[static_cast<size_t>(id)];
-            const float value = cast(in, o.first, o.second);
+            const float value = cast(in, o.fixture, o.child, SlotXf(*o.slot));
             if (value == 0.0f) stopped = true;
             else if (value > 0.0f) maxFraction = value;
             return value;

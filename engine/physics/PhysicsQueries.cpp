@@ -54,6 +54,9 @@ public:
     RayCollector(const PhysicsQueries& q, const Cast& c, bool all) : q_(q), cast_(c), all_(all) {}
     std::vector<RaycastHit2D> hits;
 
+    // The transform the queries see the fixture at, for the one ReportFixture call that follows.
+    const b2Transform* xf = nullptr;
+
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!q_.Accepts(f)) return -1;
         RaycastHit2D h;
@@ -82,7 +85,7 @@ private:
         in.p2 = B2(cast_.origin + cast_.dir * (h.distance + 1.0f));
         in.maxFraction = 1;
         b2RayCastOutput o;
-        if (!f->RayCast(&o, in, 0)) return;
+        if (!f->GetShape()->RayCast(&o, in, *xf, 0)) return;
         h.distance = o.fraction * (h.distance + 1.0f);
         h.fraction = h.distance / cast_.length;
         h.point = cast_.origin + cast_.dir * h.distance;
@@ -94,10 +97,15 @@ private:
     bool all_;
 };
 
-std::vector<b2Fixture*> Candidates(const LayerTrees& trees, const PhysicsQueries& q, const b2AABB& box) {
-    std::vector<b2Fixture*> found;
-    trees.Query(q.mask(), box, [&](b2Fixture* f, int) {
-        if (q.Accepts(f)) found.push_back(f);
+struct Candidate {
+    b2Fixture* fixture;
+    const b2Transform* xf;
+};
+
+std::vector<Candidate> Candidates(const LayerTrees& trees, const PhysicsQueries& q, const b2AABB& box) {
+    std::vector<Candidate> found;
+    trees.Query(q.mask(), box, [&](b2Fixture* f, int, const b2Transform& xf) {
+        if (q.Accepts(f)) found.push_back({f, &xf});
         return true;
     });
     return found;
@@ -105,17 +113,18 @@ std::vector<b2Fixture*> Candidates(const LayerTrees& trees, const PhysicsQueries
 
 // The layer test comes before the shape test: a mover's short rays would otherwise test every
 // body part they pass.
-void RayCastFiltered(const LayerTrees& trees, const PhysicsQueries& q, b2RayCastCallback& cb, b2Vec2 p1, b2Vec2 p2) {
+void RayCastFiltered(const LayerTrees& trees, const PhysicsQueries& q, RayCollector& cb, b2Vec2 p1, b2Vec2 p2) {
     b2RayCastInput input;
     input.maxFraction = 1.0f;
     input.p1 = p1;
     input.p2 = p2;
-    trees.RayCast(q.mask(), input, [&](const b2RayCastInput& in, b2Fixture* fixture, int child) {
+    trees.RayCast(q.mask(), input, [&](const b2RayCastInput& in, b2Fixture* fixture, int child, const b2Transform& xf) {
         if (!q.Accepts(fixture)) return in.maxFraction;
         b2RayCastOutput output;
-        if (!fixture->RayCast(&output, in, child)) return in.maxFraction;
+        if (!fixture->GetShape()->RayCast(&output, in, xf, child)) return in.maxFraction;
         const float fraction = output.fraction;
         const b2Vec2 point = (1.0f - fraction) * in.p1 + fraction * in.p2;
+        cb.xf = &xf;
         return cb.ReportFixture(fixture, point, output.normal, fraction);
     });
 }
@@ -172,10 +181,10 @@ std::vector<RaycastHit2D> PhysicsQueries::Circle(Vector2 origin, float radius, V
     b2CircleShape circle;
     circle.m_radius = std::max(radius, b2_linearSlop);
     std::vector<RaycastHit2D> hits;
-    for (b2Fixture* f : found) {
+    for (const auto& [f, xf] : found) {
         b2ShapeCastInput in;
         in.proxyB.Set(&circle, 0);
-        in.transformA = f->GetBody()->GetTransform();
+        in.transformA = *xf;
         in.transformB.Set(B2(c.origin), 0);
         in.translationB = B2(c.dir * c.length);
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -207,10 +216,10 @@ std::vector<Collider2D*> PhysicsQueries::OverlapCircle(Vector2 point, float radi
     b2Transform identity;
     identity.SetIdentity();
     std::vector<Collider2D*> out;
-    for (b2Fixture* f : found) {
+    for (const auto& [f, xf] : found) {
         const b2Shape* s = f->GetShape();
         for (int32 child = 0; child < s->GetChildCount(); ++child) {
-            if (!b2TestOverlap(&circle, 0, s, child, identity, f->GetBody()->GetTransform())) continue;
+            if (!b2TestOverlap(&circle, 0, s, child, identity, *xf)) continue;
             out.push_back(ColliderOf(f));
             break;
         }
@@ -222,8 +231,8 @@ std::vector<Collider2D*> PhysicsQueries::OverlapCircle(Vector2 point, float radi
 std::vector<Collider2D*> PhysicsQueries::OverlapPoint(Vector2 point) {
     if (!std::isfinite(point.x + point.y)) return {};
     std::vector<Collider2D*> out;
-    for (b2Fixture* f : Candidates(trees_, *this, Box(point, point)))
-        if (f->TestPoint(B2(point))) out.push_back(ColliderOf(f));
+    for (const auto& [f, xf] : Candidates(trees_, *this, Box(point, point)))
+        if (f->GetShape()->TestPoint(*xf, B2(point))) out.push_back(ColliderOf(f));
     Order(out);
     return out;
 }

@@ -26,10 +26,16 @@ struct ColliderSlot {
     ColliderShape shape;               // as built
     Affine2D toBody;                   // local → body frame, as built
     Affine2D ownPose;                  // world pose the own body was last placed at
+    // Where the own body stands for the queries. Box2D's body is moved there only before a step:
+    // between steps nothing but the queries looks at it.
+    b2Transform ownXf;
+    float ownAngle = 0;                // radians, as ownXf.q
+    bool ownMoved = false;             // Box2D's own body is not at ownXf yet
     int layer = 0;
     bool trigger = false;
     float friction = 0, bounciness = 0;
     bool built = false;
+    bool fresh = true;                 // registered or changed since the last sync pass
     std::vector<int> overlaps;         // trigger only: instance ids it overlapped at the last step, sorted
     // Its proxies in the query trees (see LayerTrees): ids in the tree of proxyLayer, one per child
     // shape of its fixtures in order, and the body transform they were placed at.
@@ -42,6 +48,9 @@ struct BodySlot {
     Rigidbody2D* owner = nullptr;
     b2Body* body = nullptr;
     Affine2D syncedPose;     // transform pose the body was last placed at or wrote
+    uint32_t layers = 0;     // layers of the colliders that have had fixtures on it (a superset)
+    uint64_t syncPass = 0;   // the world's sync pass that last brought it up to date
+    bool fresh = true;       // registered or changed since the last sync pass
     bool massDirty = false;
     bool pendingMotion = false;  // forces or velocities set before the body existed
     // Pose before the step, to tell whether it moved.

@@ -140,7 +140,6 @@ void PhysicsWorld::Unregister(Collider2D& c) {
     EraseOne(colliders_, s);
     delete s;
     c.slot_ = nullptr;
-    dirty_ = true;
 }
 
 void PhysicsWorld::Register(Rigidbody2D& rb) {
@@ -164,7 +163,9 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::BodySettingsChanged(Rigidbody2D& rb) {
-    if (rb.slot_) ApplyBodySettings(*rb.slot_);
+    if (!rb.slot_) return;
+    ApplyBodySettings(*rb.slot_);
+    rb.slot_->fresh = true;
     dirty_ = true;
 }
 
@@ -206,6 +207,8 @@ void PhysicsWorld::DestroyBody(BodySlot& slot) {
         cs->body = nullptr;
         cs->rigidbody = nullptr;
         cs->built = false;
+        cs->fresh = true;  // to be built again, on a body of its own or the next rigidbody up
+        dirty_ = true;
     }
     world_->DestroyBody(slot.body);
     slot.body = nullptr;
@@ -228,6 +231,8 @@ void PhysicsWorld::ApplyBodySettings(BodySlot& slot) {
 }
 
 void PhysicsWorld::SyncBody(BodySlot& slot) {
+    slot.fresh = false;
+    slot.syncPass = pass_;
     Rigidbody2D& rb = *slot.owner;
     if (!rb.simulated_) {
         DestroyBody(slot);
@@ -263,6 +268,7 @@ void PhysicsWorld::DestroyFixtures(ColliderSlot& slot) {
     if (slot.body) RemoveFixtures(slot);
     if (slot.ownBody) world_->DestroyBody(slot.ownBody);
     slot.ownBody = nullptr;
+    slot.ownMoved = false;
     slot.body = nullptr;
     slot.rigidbody = nullptr;
     slot.built = false;
@@ -287,7 +293,10 @@ void PhysicsWorld::BuildFixtures(ColliderSlot& slot, b2Body* host) {
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         slot.fixtures.push_back(host->CreateFixture(&def));
     }
-    if (slot.rigidbody && slot.rigidbody->slot_) slot.rigidbody->slot_->massDirty = true;
+    if (slot.rigidbody && slot.rigidbody->slot_) {
+        slot.rigidbody->slot_->massDirty = true;
+        slot.rigidbody->slot_->layers |= 1u << slot.layer;
+    }
     slot.built = true;
     trees_->Add(slot);
 }
@@ -305,6 +314,7 @@ void PhysicsWorld::UpdateFixtureSettings(ColliderSlot& slot) {
             f->Refilter();
         }
         trees_->Relayer(slot);
+        if (slot.rigidbody && slot.rigidbody->slot_) slot.rigidbody->slot_->layers |= 1u << layer;
     }
     if (c.friction != slot.friction || c.bounciness != slot.bounciness) {
         slot.friction = c.friction;
@@ -316,8 +326,9 @@ void PhysicsWorld::UpdateFixtureSettings(ColliderSlot& slot) {
     }
 }
 
-// A collider without a rigidbody sits on a static body of its own that follows its transform.
-b2Body* PhysicsWorld::PlaceOwnBody(ColliderSlot& slot, const Affine2D& world) {
+// A collider without a rigidbody sits on a static body of its own that follows its transform: at
+// once for the queries, in Box2D when placeBodies (before a step).
+b2Body* PhysicsWorld::PlaceOwnBody(ColliderSlot& slot, const Affine2D& world, bool placeBodies) {
     if (slot.body && slot.body != slot.ownBody) DestroyFixtures(slot);  // it has just lost its rigidbody
     const float angle = world.Angle();
     if (!slot.ownBody) {
@@ -325,19 +336,54 @@ b2Body* PhysicsWorld::PlaceOwnBody(ColliderSlot& slot, const Affine2D& world) {
         def.type = b2_staticBody;
         def.position = B2(world.t);
         def.angle = angle;
+        def.enabled = ((reach_ >> SafeLayer(slot.owner->gameObject()->layer)) & 1u) != 0;
         slot.ownBody = world_->CreateBody(&def);
+        slot.ownXf = slot.ownBody->GetTransform();
+        slot.ownAngle = angle;
+        slot.ownMoved = false;
     } else if (!(world == slot.ownPose)) {
-        slot.ownBody->SetTransform(B2(world.t), angle);
-        WakeTouching(slot.ownBody);
+        slot.ownXf.Set(B2(world.t), angle);  // as b2Body::SetTransform makes it
+        slot.ownAngle = angle;
+        slot.ownMoved = true;
+        if (placeBodies) PlaceInBox2D(slot);
         trees_->Follow(slot);
     }
     slot.ownPose = world;
     return slot.ownBody;
 }
 
-void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
+void PhysicsWorld::PlaceInBox2D(ColliderSlot& slot) {
+    b2Body* body = slot.ownBody;
+    if (!body || body != slot.body) return;
+    if (slot.ownMoved) {
+        slot.ownMoved = false;
+        body->SetTransform(slot.ownXf.p, slot.ownAngle);
+        WakeTouching(body);
+    }
+    const bool reached = ((reach_ >> slot.layer) & 1u) != 0;
+    if (body->IsEnabled() != reached) body->SetEnabled(reached);
+}
+
+uint32_t PhysicsWorld::DynamicReach() const {
+    uint32_t reach = 0;
+    for (const BodySlot* s : bodies_) {
+        if (!s->body || s->body->GetType() != b2_dynamicBody || !s->body->GetFixtureList()) continue;
+        for (uint32_t bits = s->layers; bits; bits &= bits - 1) reach |= collideMask_[static_cast<size_t>(__builtin_ctz(bits))];
+    }
+    return reach;
+}
+
+// Layers that became reachable during a pass (a dynamic body just got its fixtures).
+void PhysicsWorld::EnableReached(uint32_t layers) {
+    for (ColliderSlot* s : colliders_)
+        if (s->ownBody && ((layers >> s->layer) & 1u)) PlaceInBox2D(*s);
+}
+
+void PhysicsWorld::SyncCollider(ColliderSlot& slot, bool placeBodies) {
+    slot.fresh = false;
     Collider2D& c = *slot.owner;
     Rigidbody2D* rb = c.RigidbodyAt(runtime_.hierarchyEpoch());
+    if (rb && rb->slot_ && rb->slot_->syncPass != pass_) SyncBody(*rb->slot_);  // the body first, as in a full pass
     b2Body* host = rb && rb->slot_ ? rb->slot_->body : nullptr;
     if (rb && !host) {  // its rigidbody is out of the simulation, and so is it
         DestroyFixtures(slot);
@@ -352,13 +398,14 @@ void PhysicsWorld::SyncCollider(ColliderSlot& slot) {
         // A lone collider that has not moved: its own body is where it was, and so is its shape on it.
         c.Describe(scratchShape_);
         if (scratchShape_ == slot.shape) {
+            if (placeBodies) PlaceInBox2D(slot);
             UpdateFixtureSettings(slot);
             return;
         }
     }
     if (host && slot.ownBody) DestroyFixtures(slot);  // it has just gained a rigidbody
-    if (!host) host = PlaceOwnBody(slot, world);
-    const b2Transform& xf = host->GetTransform();
+    if (!host) host = PlaceOwnBody(slot, world, placeBodies);
+    const b2Transform& xf = host == slot.ownBody ? slot.ownXf : host->GetTransform();
     const Affine2D toBody = world.Then(Affine2D::InverseFrame({xf.p.x, xf.p.y}, xf.q.GetAngle()));
     c.Describe(scratchShape_);
     const bool rebuild = !slot.built || slot.body != host || !(scratchShape_ == slot.shape) ||
@@ -380,11 +427,26 @@ PhysicsWorld::Epoch PhysicsWorld::CurrentEpoch() const {
     return {runtime_.time().frameCount, static_cast<int>(runtime_.scheduler().phase()), stepCount_};
 }
 
-void PhysicsWorld::SyncTransforms() {
-    if (world_->IsLocked()) return;
+void PhysicsWorld::SyncPass(uint32_t layers, bool placeBodies) {
+    ++pass_;
     poses_.Begin();
-    for (size_t i = 0; i < bodies_.size(); ++i) SyncBody(*bodies_[i]);
-    for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i]);
+    const bool all = layers == ~0u;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        BodySlot& s = *bodies_[i];
+        if (all || s.fresh || !s.body || (s.layers & layers)) SyncBody(s);
+    }
+    if (placeBodies) reach_ = DynamicReach();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderSlot& s = *colliders_[i];
+        // Its layer as built and as it is now: a collider moved to a layer of the query is picked up.
+        if (all || s.fresh || (((1u << s.layer) | (1u << SafeLayer(s.owner->gameObject()->layer))) & layers))
+            SyncCollider(s, placeBodies);
+    }
+    if (placeBodies) {
+        const uint32_t reach = reach_;
+        reach_ = DynamicReach();
+        if (reach_ & ~reach) EnableReached(reach_ & ~reach);
+    }
     for (BodySlot* s : bodies_) {
         if (!s->body) continue;
         if (s->massDirty) BodyMotion::RefreshMass(*s);
@@ -393,13 +455,24 @@ void PhysicsWorld::SyncTransforms() {
     if (bodiesMoved_) trees_->Refresh(colliders_);
     bodiesMoved_ = false;
     dirty_ = false;
-    synced_ = CurrentEpoch();
 }
 
-void PhysicsWorld::SyncForQuery() {
+void PhysicsWorld::SyncTransforms() {
+    if (world_->IsLocked()) return;
+    SyncPass(~0u, true);
+    synced_ = CurrentEpoch();
+    syncedLayers_ = ~0u;
+}
+
+void PhysicsWorld::SyncForQuery(uint32_t layerMask) {
+    if (world_->IsLocked()) return;
     const Epoch now = CurrentEpoch();
-    if (!dirty_ && now == synced_ && now.phase != static_cast<int>(FramePhase::Outside)) return;
-    SyncTransforms();
+    if (!(now == synced_) || now.phase == static_cast<int>(FramePhase::Outside)) syncedLayers_ = 0;
+    const uint32_t need = layerMask & ~syncedLayers_;
+    if (!dirty_ && need == 0) return;
+    SyncPass(need, false);
+    synced_ = now;
+    syncedLayers_ |= need;
 }
 
 void PhysicsWorld::FixedStep(Runtime& runtime) { Step(runtime.time().fixedDeltaTime); }
@@ -415,6 +488,7 @@ void PhysicsWorld::Step(float dt) {
     BodyMotion::WriteBack(bodies_);
     ++stepCount_;
     synced_ = CurrentEpoch();
+    syncedLayers_ = ~0u;
     std::vector<TriggerTracker::Event> entered;
     triggers_->Update(*trees_, colliders_, entered);
     // Hooks run now, with Box2D unlocked: whatever they change is picked up at the next sync.
@@ -424,36 +498,36 @@ void PhysicsWorld::Step(float dt) {
 // --- queries
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
-    SyncForQuery();
+    SyncForQuery(layerMask);
     return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).RayNearest(origin, direction, distance);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                    uint32_t layerMask) {
-    SyncForQuery();
+    SyncForQuery(layerMask);
     return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Ray(origin, direction, distance, true);
 }
 
 RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                       uint32_t layerMask) {
-    SyncForQuery();
+    SyncForQuery(layerMask);
     auto hits = PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Circle(origin, radius, direction, distance, false);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                       float distance, uint32_t layerMask) {
-    SyncForQuery();
+    SyncForQuery(layerMask);
     return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Circle(origin, radius, direction, distance, true);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask) {
-    SyncForQuery();
+    SyncForQuery(layerMask);
     return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).OverlapCircle(point, radius);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t layerMask) {
-    SyncForQuery();
+    SyncForQuery(layerMask);
     return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).OverlapPoint(point);
 }
 

@@ -49,11 +49,13 @@ public:
     void FixedStep(Runtime& runtime) override;
     // One simulation step of dt seconds and its contact hooks (FixedStep runs one of 0.02 s).
     void Step(float dt);
-    // Creates pending bodies and brings every body up to date with its transform.
+    // Creates pending bodies and brings every body up to date with its transform, Box2D's included.
     void SyncTransforms();
-    // Before a query: a full sync once per frame phase (or after any body or collider was added,
-    // removed or changed through the physics API); always outside the frame loop.
-    void SyncForQuery();
+    // Before a query of `layerMask`: the colliders of those layers, the bodies they sit on and
+    // whatever was added or changed through the physics API since are brought up to date for the
+    // queries, once per frame phase and layer (always, outside the frame loop). Box2D's own bodies
+    // are placed only before the next step: nothing else reads them in between.
+    void SyncForQuery(uint32_t layerMask = ~0u);
 
     Vector2 gravity() const;
     void SetGravity(Vector2 g);
@@ -93,9 +95,16 @@ private:
         bool operator==(const Epoch&) const = default;
     };
 
+    // One pass over the bodies and colliders of `layers` (and every fresh one); placeBodies moves
+    // Box2D's bodies too.
+    void SyncPass(uint32_t layers, bool placeBodies);
     void SyncBody(BodySlot& slot);
-    void SyncCollider(ColliderSlot& slot);
-    b2Body* PlaceOwnBody(ColliderSlot& slot, const Affine2D& world);
+    void SyncCollider(ColliderSlot& slot, bool placeBodies);
+    b2Body* PlaceOwnBody(ColliderSlot& slot, const Affine2D& world, bool placeBodies);
+    void PlaceInBox2D(ColliderSlot& slot);
+    // The layers a dynamic body's fixtures may touch: the only ones whose lone colliders Box2D needs.
+    uint32_t DynamicReach() const;
+    void EnableReached(uint32_t layers);
     void UpdateFixtureSettings(ColliderSlot& slot);
     void CreateBody(BodySlot& slot);
     void DestroyBody(BodySlot& slot);
@@ -116,9 +125,15 @@ private:
     ColliderShape scratchShape_;
     PoseCache poses_;  // for one sync pass
     bool queriesHitTriggers_ = true;
-    bool dirty_ = true;  // something changed through the physics API since the last sync
+    bool dirty_ = true;  // something was added or changed through the physics API since the last sync
     bool bodiesMoved_ = false;  // rigidbodies placed by hand since the query trees were refreshed
     Epoch synced_;
+    uint32_t syncedLayers_ = 0;  // the layers brought up to date at synced_
+    // Box2D makes contacts only where a body is dynamic: a collider without a rigidbody in a layer no
+    // dynamic fixture may touch keeps its own body switched off there, out of Box2D's broad phase,
+    // so a crowd of body parts costs Box2D nothing. Worked out before each step.
+    uint32_t reach_ = 0;
+    uint64_t pass_ = 0;          // sync passes made
     int stepCount_ = 0;
 };
 

@@ -14,11 +14,9 @@ namespace bowhold {
 
 namespace {
 
-bool Touch(const b2Fixture* a, const b2Fixture* b) {
+bool Touch(const b2Fixture* a, const b2Transform& xa, const b2Fixture* b, const b2Transform& xb) {
     const b2Shape* sa = a->GetShape();
     const b2Shape* sb = b->GetShape();
-    const b2Transform& xa = a->GetBody()->GetTransform();
-    const b2Transform& xb = b->GetBody()->GetTransform();
     for (int32 i = 0; i < sa->GetChildCount(); ++i)
         for (int32 j = 0; j < sb->GetChildCount(); ++j)
             if (b2TestOverlap(sa, i, sb, j, xa, xb)) return true;
@@ -34,12 +32,21 @@ void TriggerTracker::Overlapping(const LayerTrees& trees, const ColliderSlot& tr
     // Only the layers the matrix lets it meet: the crowd's parts are never candidates of a ground zone.
     const uint32_t layers = world_.GetLayerCollisionMask(trigger.layer);
     for (b2Fixture* mine : trigger.fixtures) {
-        trees.Query(layers, mine->GetAABB(0), [&](b2Fixture* f, int) {
+        // From the shape, not Box2D's proxy: a trigger's own body may be out of Box2D's broad phase.
+        const b2Shape* shape = mine->GetShape();
+        b2AABB box;
+        shape->ComputeAABB(&box, trigger.proxyXf, 0);
+        for (int32 child = 1; child < shape->GetChildCount(); ++child) {
+            b2AABB more;
+            shape->ComputeAABB(&more, trigger.proxyXf, child);
+            box.Combine(more);
+        }
+        trees.Query(layers, box, [&](b2Fixture* f, int, const b2Transform& xf) {
             Collider2D* other = ColliderOf(f);
             if (!other || other == self || !world_.MayInteract(*self, *other)) return true;
             if (f->GetBody() == mine->GetBody()) return true;  // parts of one rigidbody never touch each other
             if (f->IsSensor() && other->GetInstanceID() < selfId) return true;  // the other tracks the pair
-            if (Touch(mine, f)) out.emplace_back(other->GetInstanceID(), other);
+            if (Touch(mine, trigger.proxyXf, f, xf)) out.emplace_back(other->GetInstanceID(), other);
             return true;
         });
     }
