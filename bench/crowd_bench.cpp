@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Console.h"
-#include "bench/AllocationCounter.h"
+#include "AllocationCounter.h"
 #include "content/Content.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"

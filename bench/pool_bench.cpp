@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "AllocationCounter.h"
 #include "engine/Prefab.h"
 #include "engine/Runtime.h"
 #include "game/core/SpawnSystemHelper.h"
