@@ -21,7 +21,8 @@ constexpr double kMaxSeconds = 86400;  // one call never runs more than a day of
 constexpr int64_t kMaxFrames = static_cast<int64_t>(kMaxSeconds) * 60;
 constexpr int kSwipeMoves = 6;
 constexpr int kMaxSpawn = 1000;
-constexpr float kSpawnSpacing = 0.4f;  // a crowd in a line behind the spawn point
+constexpr float kSpawnSpacing = 0.4f;  // a crowd in ranks behind the spawn point
+constexpr int kSpawnRank = 40;         // 16 units: every level's ground reaches that far behind it
 constexpr float kSpawnHeight = 2;
 
 // Quoted and escaped, so a name with a newline or a quote still gives one line.
@@ -303,8 +304,12 @@ bool Console::Spawn(const Args& args) {
     if (!health || *health < 0) return Fail("spawn", "HEALTH must be a whole number >= 0");
     LevelEnemyManager* manager = LevelEnemyManager::Instance;
     if (!manager) return Fail("spawn", "no level is running");
+    // A longer line would run past the end of the ground and the crowd would fall; further ranks
+    // stand between the first one's places instead.
+    const int ranks = (*count + kSpawnRank - 1) / kSpawnRank;
     for (int i = 0; i < *count; ++i) {
-        const Vector2 at = manager->spawnPosition + Vector2{kSpawnSpacing * static_cast<float>(i), kSpawnHeight};
+        const float place = static_cast<float>(i % kSpawnRank) + static_cast<float>(i / kSpawnRank) / static_cast<float>(ranks);
+        const Vector2 at = manager->spawnPosition + Vector2{kSpawnSpacing * place, kSpawnHeight};
         Ref<GameObject> copy = Instantiate(*prefab, Vector3{at.x, at.y, 0});
         copy->transform().SetParent(manager->transform());
         if (*health > 0)

@@ -168,17 +168,39 @@ size_t Runtime::BehaviourCount() const {
 // --- lifecycle
 
 const std::vector<Behaviour*>& Runtime::Shown(std::type_index kind, bool (*is)(Behaviour*)) const {
-    ShownList& found = shown_[kind];
-    if (found.epoch == shownEpoch_) return found.list;
+    auto [it, added] = shown_.try_emplace(kind);
+    ShownList& found = it->second;
+    if (added) {
+        found.is = is;
+        shownKinds_.push_back(&found);
+        kindsOf_.clear();  // the types met so far were not tested against this kind
+    }
+    if (found.valid) return found.list;
     found.list.clear();
     for (Behaviour* b : behaviours_)
         if (b && b->gameObject()->activeInHierarchy() && b->gameObject()->live_ && is(b)) found.list.push_back(b);
-    found.epoch = shownEpoch_;
+    found.valid = true;
     return found.list;
 }
 
+void Runtime::ShownChanged(Behaviour& b) const {
+    constexpr size_t kMasked = 64;
+    const size_t kinds = shownKinds_.size();
+    auto [it, added] = kindsOf_.try_emplace(std::type_index(typeid(b)), 0);
+    if (added)
+        for (size_t i = 0; i < kinds && i < kMasked; ++i)
+            if (shownKinds_[i]->is(&b)) it->second |= 1ull << i;
+    for (uint64_t bits = it->second; bits; bits &= bits - 1) shownKinds_[static_cast<size_t>(__builtin_ctzll(bits))]->valid = false;
+    for (size_t i = kMasked; i < kinds; ++i) shownKinds_[i]->valid = false;
+}
+
+void Runtime::ShownChanged(GameObject& obj) const {
+    for (auto& c : obj.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) ShownChanged(*b);
+}
+
 void Runtime::RegisterBehaviour(Behaviour* b) {
-    ++shownEpoch_;
+    ShownChanged(*b);
     b->registryIndex_ = behaviours_.size();
     behaviours_.push_back(b);
 }
@@ -222,7 +244,7 @@ void Runtime::NotifyDisable(Behaviour& b, bool objectHidden) {
 }
 
 void Runtime::ActiveChanged(GameObject& obj, bool nowActive) {
-    ++shownEpoch_;
+    ShownChanged(obj);
     if (nowActive) {
         Wake(obj);
         return;
@@ -248,8 +270,10 @@ void Runtime::EnabledChanged(Behaviour& b) {
 }
 
 void Runtime::MakeLive(const std::vector<GameObject*>& objs) {
-    ++shownEpoch_;
-    for (GameObject* o : objs) o->live_ = true;
+    for (GameObject* o : objs) {
+        o->live_ = true;
+        ShownChanged(*o);
+    }
     for (GameObject* o : objs)
         if (o->activeInHierarchy_) Wake(*o);
 }
@@ -352,7 +376,7 @@ void Runtime::DestroyComponentNow(Component* c) {
         scheduler_.Forget(b);
         behaviours_[b->registryIndex_] = nullptr;
         behavioursDirty_ = true;
-        ++shownEpoch_;
+        ShownChanged(*b);
         std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
     }
     obj.RemoveComponent(c);
@@ -378,8 +402,8 @@ void Runtime::DestroyNow(GameObject* obj) {
         scheduler_.Forget(b);
         behaviours_[b->registryIndex_] = nullptr;
         std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
+        ShownChanged(*b);
     }
-    ++shownEpoch_;
     std::erase(startQueue_, nullptr);
     behavioursDirty_ = true;
     if (Transform* p = obj->transform().parent()) p->RemoveChild(&obj->transform());

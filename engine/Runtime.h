@@ -227,15 +227,22 @@ private:
     uint64_t hierarchyEpoch_ = 0;
 
     // The shown behaviours of a kind, in creation order. A camera or manager looked up by every
-    // enemy every frame would otherwise cost a walk over all behaviours each time: the list is
-    // found again only after a behaviour came or went or an object was shown, hidden or made live.
+    // enemy every frame would otherwise cost a walk over all behaviours each time: a kind's list is
+    // found again only after a behaviour of that kind came or went, or its object was shown, hidden
+    // or made live. An arrow hidden in a battle leaves the camera's list alone.
     const std::vector<Behaviour*>& Shown(std::type_index kind, bool (*is)(Behaviour*)) const;
+    void ShownChanged(Behaviour& b) const;
+    void ShownChanged(GameObject& obj) const;
     struct ShownList {
-        uint64_t epoch = ~0ull;
+        bool valid = false;
+        bool (*is)(Behaviour*) = nullptr;
         std::vector<Behaviour*> list;
     };
     mutable std::unordered_map<std::type_index, ShownList> shown_;
-    uint64_t shownEpoch_ = 0;
+    mutable std::vector<ShownList*> shownKinds_;  // in the order first asked for
+    // For each concrete behaviour type met: which of the first 64 kinds it is one of (the later
+    // kinds are found again after every change).
+    mutable std::unordered_map<std::type_index, uint64_t> kindsOf_;
 
     // A small number for each kind of system looked up, the same in every runtime.
     template <class T>

@@ -189,6 +189,18 @@ TEST_F(ConsoleTest, SpawnAddsACrowdThatKeepsTheRunOpen) {
     EXPECT_EQ(Json("state")["enemiesAlive"], 3);
 }
 
+TEST_F(ConsoleTest, SpawnKeepsALargeCrowdOnTheGround) {
+    Run("level 1");
+    Run("advance 0.5");
+    Run(R"(spawn "[Enemy] M6 Peasant" 200 50000)");
+    Run("advance 1");
+    const json peasants = Json(R"(objects "[Enemy] M6")");
+    ASSERT_EQ(peasants.size(), 200u);
+    int fallen = 0;
+    for (const json& p : peasants) fallen += p["y"].get<double>() < -0.1 ? 1 : 0;
+    EXPECT_EQ(fallen, 0);
+}
+
 TEST_F(ConsoleTest, SendReachesAnObjectNamedWithSpacesAndChecksTheArgument) {
     Run("level 1");
     Run("advance 7.5");
