@@ -13,6 +13,10 @@
 #include "content/enemies/EnemyData.h"
 #include "content/enemies/EnemyPool.h"
 #include "content/enemies/EnemyRoster.h"
+#include "content/levels/LevelLook.h"
+#include "content/levels/MemoryScene.h"
+#include "content/levels/ModeLevels.h"
+#include "content/levels/ModeLevelDress.h"
 #include "content/modes/ModeLevelScenes.h"
 #include "content/ui/LevelFlowPanels.h"
 #include "content/ui/LevelSelectScene.h"
@@ -94,6 +98,7 @@ std::vector<SceneStep> LevelSceneSteps(const LevelData& level) {
             AddEnemyPool(*pool, EnemyNames(level));
             AddPlayerSidePool(*pool);
         },
+        [&level](Scene& scene) { DressModeLevel(scene, level.level); },
     };
 }
 
@@ -112,6 +117,7 @@ void RegisterScenes(Runtime& runtime) {
         for (SceneStep& step : modes::ModeLevelSteps(level.level)) steps.push_back(std::move(step));
         runtime.RegisterScene(std::to_string(level.level), std::move(steps));
     }
+    runtime.RegisterScene(kSceneMiniGameMemory, [](Scene&) { BuildMemoryScene(); });
 }
 
 bool HasBootObjects(Runtime& runtime) {
@@ -158,6 +164,7 @@ void RegisterContent(Runtime& runtime) {
     RegisterLayers(runtime);
     RegisterScenes(runtime);
     RegisterArt(gfx::ArtRegistry::Ensure(runtime));
+    RegisterModeLevelArt(gfx::ArtRegistry::Ensure(runtime));
 }
 
 void CreateBootObjects() {

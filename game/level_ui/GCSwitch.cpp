@@ -25,7 +25,7 @@ void BlockBothSides() {
 void GCSwitch::Awake() {
     Bind("ChangeSwitch", [this] { ChangeSwitch(); });
     Show(objWaitHint, true);
-    if (Text* text = textPressResult.get()) text->gameObject()->SetActive(false);
+    Show(objPressResult, false);
 }
 
 void GCSwitch::Start() { StartRoutine(StartCo()); }
@@ -101,15 +101,15 @@ Routine GCSwitch::AttackWindowCo() {
     co_await WaitSeconds(kAttackWindow);
     BlockBothSides();
     attackWindowPending_ = false;
-    if (Text* text = textPressResult.get()) text->gameObject()->SetActive(false);
+    Show(objPressResult, false);
 }
 
 void GCSwitch::ShowResult(bool playerTurn) {
-    Text* text = textPressResult.get();
-    if (!text) return;
-    text->text = playerTurn ? messagePlayerTurn : messageEnemyTurn;
-    text->color = playerTurn ? Color{0.55f, 1, 0.55f, 1} : Color{1, 0.45f, 0.4f, 1};
-    text->gameObject()->SetActive(true);
+    if (Text* text = textPressResult.get()) {
+        text->text = playerTurn ? messagePlayerTurn : messageEnemyTurn;
+        text->color = playerTurn ? Color{0.55f, 1, 0.55f, 1} : Color{1, 0.45f, 0.4f, 1};
+    }
+    Show(objPressResult, true);
 }
 
 }  // namespace bowhold

@@ -41,6 +41,7 @@ public:
     // Presentation the scene may give: a hint shown until the mode starts, and a line that says for
     // one second who won the press.
     Ref<GameObject> objWaitHint;
+    Ref<GameObject> objPressResult;  // shown for the window, holding textPressResult
     Ref<Text> textPressResult;
     std::string messagePlayerTurn, messageEnemyTurn;
 

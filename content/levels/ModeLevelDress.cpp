@@ -1,0 +1,105 @@
+#include "content/levels/ModeLevelDress.h"
+
+#include <algorithm>
+
+#include "content/defence/HudWidgets.h"
+#include "content/defence/LevelHud.h"
+#include "content/enemies/EnemyArt.h"
+#include "content/levels/LevelLook.h"
+#include "content/levels/ModeLevels.h"
+#include "content/levels/SwitchStage.h"
+#include "content/ui/LevelFlowPanels.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/level_ui/MenuManager.h"
+#include "game/level_ui/UI_UI.h"
+
+namespace bowhold::content {
+namespace {
+
+constexpr Phrase kChallenges{"CHALLENGES", "DESAFIOS"};
+constexpr Phrase kModes{"MODES", "MODOS"};
+constexpr Color kGold{1, 0.9f, 0.5f, 1};
+
+GameObject* FindIn(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->name == name) return root;
+    for (Transform* child : root->transform().children())
+        if (GameObject* found = FindIn(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
+void Resize(GameObject* obj, Vector2 size) {
+    if (auto* rect = obj ? obj->GetComponent<RectTransform>() : nullptr) rect->sizeDelta = size;
+}
+
+void SetLabel(GameObject* obj, const std::string& text, int fontSize, Vector2 size) {
+    Text* label = obj ? obj->GetComponent<Text>() : nullptr;
+    if (!label) return;
+    label->text = text;
+    label->fontSize = fontSize;
+    Resize(obj, size);
+}
+
+void DressBanner(MenuManager& menu, const ModeLevel& m) {
+    GameObject* banner = menu.StartUI.get();
+    SetLabel(FindIn(banner, "Title"), Say(m.title), 50, {1200, 70});
+    SetLabel(FindIn(banner, "Subtitle"), Say(m.description), 28, {1240, 44});
+}
+
+// The HUD keeps this title: the story's "LEVEL n" would show whatever story level was played last.
+void DressHudTitle(MenuManager& menu, const ModeLevel& m) {
+    UI_UI* hud = menu.uiControl.get();
+    if (!hud) return;
+    if (Text* title = hud->levelName.get()) {
+        title->text = Say(m.title);
+        title->fontSize = 24;
+        Resize(title->gameObject(), {520, 36});
+    }
+    hud->levelName = nullptr;
+}
+
+void PlaceAt(GameObject* obj, float x) {
+    if (auto* rect = obj ? obj->GetComponent<RectTransform>() : nullptr) rect->anchoredPosition.x = x;
+}
+
+// Home, retry and the way back, on both screens; the story's next level is not offered.
+void DressResultRow(MenuManager& menu, GameObject* row, const ModeLevel& m) {
+    if (!row) return;
+    if (GameObject* next = FindIn(row, "ButtonNext")) next->SetActive(false);
+    const std::string operation = WayBackOperation(m.level);
+    const Phrase& caption = m.back == WayBack::ChallengeMap ? kChallenges : kModes;
+    Button* back = MakeButton(operation, row, {kCentre, {170, 0}, {170, 60}}, "ui.button", menu.gameObject(),
+                              operation, Say(caption));
+    if (Text* label = back->GetComponentInChildren<Text>()) label->fontSize = std::min(label->fontSize, 24);
+    PlaceAt(FindIn(row, "ButtonHome"), -170);
+    PlaceAt(FindIn(row, "ButtonRetry"), 0);
+}
+
+}  // namespace
+
+std::string WayBackOperation(int level) {
+    const ModeLevel* m = FindModeLevel(level);
+    return m && m->back == WayBack::ChallengeMap ? "LoadChallengeMap" : "LoadMainMenu2";
+}
+
+void DressModeLevel(const Scene& scene, int level) {
+    const ModeLevel* m = FindModeLevel(level);
+    if (!m) return;
+    MenuManager* menu = nullptr;
+    for (GameObject* obj : scene.Objects())
+        if (!menu) menu = obj->GetComponent<MenuManager>();
+    if (!menu) return;
+    ApplyLevelLook(scene, m->look);
+    DressBanner(*menu, *m);
+    DressHudTitle(*menu, *m);
+    DressResultRow(*menu, menu->objVictoryButtons.get(), *m);
+    DressResultRow(*menu, menu->objFailButtons.get(), *m);
+    if (level == 903) BuildSwitchStage(*menu);
+}
+
+}  // namespace bowhold::content
