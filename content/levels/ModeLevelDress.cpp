@@ -75,7 +75,7 @@ void DressResultRow(MenuManager& menu, GameObject* row, const ModeLevel& m) {
     const Phrase& caption = m.back == WayBack::ChallengeMap ? kChallenges : kModes;
     Button* back = MakeButton(operation, row, {kCentre, {170, 0}, {170, 60}}, "ui.button", menu.gameObject(),
                               operation, Say(caption));
-    if (Text* label = back->GetComponentInChildren<Text>()) label->fontSize = std::min(label->fontSize, 24);
+    if (Text* label = back->GetComponentInChildren<Text>(true)) label->fontSize = std::min(label->fontSize, 22);
     PlaceAt(FindIn(row, "ButtonHome"), -170);
     PlaceAt(FindIn(row, "ButtonRetry"), 0);
 }
@@ -100,6 +100,9 @@ void DressModeLevel(const Scene& scene, int level) {
     DressResultRow(*menu, menu->objVictoryButtons.get(), *m);
     DressResultRow(*menu, menu->objFailButtons.get(), *m);
     if (level == 903) BuildSwitchStage(*menu);
+    // The dodge game brings a pause button of its own beside its timer.
+    if (level == 907)
+        if (GameObject* pause = menu->objButtonPause.get()) pause->SetActive(false);
 }
 
 }  // namespace bowhold::content

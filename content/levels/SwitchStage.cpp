@@ -59,13 +59,13 @@ void BuildSwitchStage(MenuManager& menu) {
                               ArtSprite(kSwitchEnemyArt, {kSignalSize, kSignalSize})};
     Button* button = MakeButton(kSwitchButtonObject, hud, {kBottom, {0, 80}, {220, 100}}, "levels.switch_button",
                                 sw->gameObject(), "ChangeSwitch", Say(kSwitch));
-    if (Text* caption = button->GetComponentInChildren<Text>()) caption->fontSize = 34;
+    if (Text* caption = button->GetComponentInChildren<Text>(true)) caption->fontSize = 34;
     sw->buttonSwitchPlayer = button;
     sw->clipLose = Sounds().notEnoughCoin;
     sw->objWaitHint = BuildStrip("SwitchWaitHint", hud, {0, -120}, Say(kWaitHint), kGold);
     GameObject* result = BuildStrip("SwitchPressResult", hud, {0, -170}, "", Color::white());
     sw->objPressResult = result;
-    sw->textPressResult = result->GetComponentInChildren<Text>();
+    sw->textPressResult = result->GetComponentInChildren<Text>(true);
     sw->messagePlayerTurn = Say(kPlayerTurn);
     sw->messageEnemyTurn = Say(kEnemyTurn);
 }

@@ -17,10 +17,11 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/core/GlobalValue.h"
+#include "game/core/LevelEnemyManager.h"
 #include "game/level_ui/GCSwitch.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/level_ui/MiniGameMemory.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
 namespace {
@@ -33,19 +34,20 @@ GameObject* FindIn(GameObject* root, const std::string& name) {
     return nullptr;
 }
 
-class ModeLevelsTest : public RuntimeFixture {
+class BeyondStoryTest : public RuntimeFixture {
 protected:
-    ModeLevelsTest() {
+    BeyondStoryTest() {
         content::RegisterContent(*rt);
         content::CreateBootObjects();
     }
     void Load(const std::string& scene) {
+        GlobalValue::levelPlaying = 1;  // what the story map left behind
         rt->LoadSceneNow(scene);
         Frames(1);
     }
 };
 
-TEST_F(ModeLevelsTest, ResultScreensOfferTheWayBackInsteadOfTheNextLevel) {
+TEST_F(BeyondStoryTest, ResultScreensOfferTheWayBackInsteadOfTheNextLevel) {
     const std::map<int, std::string> ways{{705, "LoadChallengeMap"}, {715, "LoadChallengeMap"}, {905, "LoadChallengeMap"},
                                           {700, "LoadMainMenu2"},    {701, "LoadMainMenu2"},    {899, "LoadMainMenu2"},
                                           {901, "LoadMainMenu2"},    {903, "LoadMainMenu2"},    {907, "LoadMainMenu2"}};
@@ -66,10 +68,19 @@ TEST_F(ModeLevelsTest, ResultScreensOfferTheWayBackInsteadOfTheNextLevel) {
             EXPECT_TRUE(back->activeSelf());
         }
         EXPECT_EQ(rt->FindObjectOfType<GCSwitch>() != nullptr, level.level == 903);
+        // Loaded by name, as the launchers do, the scene still runs its own waves.
+        int count = 0;
+        for (const content::LevelData& data : content::Levels())
+            if (data.level == level.level)
+                for (const content::WaveData& wave : data.waves)
+                    for (const content::SpawnData& spawn : wave.enemySpawns) count += spawn.numberEnemy;
+        const auto* spawner = rt->FindObjectOfType<LevelEnemyManager>();
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(spawner->totalEnemy, count);
     }
 }
 
-TEST_F(ModeLevelsTest, TheChallengeWayBackAsksTheHomeSceneForTheChallengeMap) {
+TEST_F(BeyondStoryTest, TheChallengeWayBackAsksTheHomeSceneForTheChallengeMap) {
     Load("709");
     GameObject* back = FindIn(MenuManager::Instance->objVictoryButtons.get(), "LoadChallengeMap");
     ASSERT_NE(back, nullptr);
@@ -77,7 +88,7 @@ TEST_F(ModeLevelsTest, TheChallengeWayBackAsksTheHomeSceneForTheChallengeMap) {
     EXPECT_EQ(PlayerPrefs::GetInt("isFnishAndGoToChallengeMap", 0), 1);
 }
 
-class MemoryTest : public ModeLevelsTest {
+class MemoryGameTest : public BeyondStoryTest {
 protected:
     MiniGameMemory* Start() {
         Load(content::kSceneMiniGameMemory);
@@ -98,7 +109,7 @@ protected:
     }
 };
 
-TEST_F(MemoryTest, TwoDifferentCardsTurnBackAndAPairStaysUp) {
+TEST_F(MemoryGameTest, TwoDifferentCardsTurnBackAndAPairStaysUp) {
     MiniGameMemory* game = Start();
     const auto pairs = Pairs(*game);
     ASSERT_EQ(pairs.size(), 6u);
@@ -117,7 +128,7 @@ TEST_F(MemoryTest, TwoDifferentCardsTurnBackAndAPairStaysUp) {
     EXPECT_EQ(game->pairsFound(), 1);
 }
 
-TEST_F(MemoryTest, AWinPaysOnceAndStartsTheCooldownALossPaysNothing) {
+TEST_F(MemoryGameTest, AWinPaysOnceAndStartsTheCooldownALossPaysNothing) {
     GlobalValue::SetSavedCoins(100);
     MiniGameMemory* game = Start();
     for (const auto& [face, cards] : Pairs(*game)) {

@@ -18,6 +18,7 @@
 #include "engine/gfx/NullRenderSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "tools/campaign/CampaignRun.h"
+#include "tools/campaign/ModeLevelsRun.h"
 #include "tools/campaign/ModePlayer.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct CheckOptions {
     std::optional<fs::path> dataDir;  // kept after the run; a fresh temporary folder otherwise
     bool trace = false;
     bool modes = false;  // the epic, legendary and final levels instead of the story
+    bool specials = false;  // the challenge, hidden, special, premium, switch and mini-game levels
 };
 
 const char* const kUsage =
@@ -41,7 +43,9 @@ const char* const kUsage =
     "  --timeout S       game seconds after which a level counts as not finished (900)\n"
     "  --data-dir DIR    keep the store in DIR (cleared first) instead of a temporary folder\n"
     "  --trace           before each level's line, the fortress and the enemies every 5 game s\n"
-    "  --modes           the epic, legendary and final levels, from a store with the modes open\n";
+    "  --modes           the epic, legendary and final levels, from a store with the modes open\n"
+    "  --specials        the challenge, hidden, special, premium and switch levels and the two\n"
+    "                    mini-games, from a store with every mode open\n";
 
 bool ReadRange(const std::string& text, campaign::CampaignOptions& options) {
     const size_t dash = text.find('-');
@@ -63,6 +67,10 @@ bool ReadOptions(const std::vector<std::string>& args, CheckOptions& options) {
         }
         if (name == "--trace") {
             options.trace = true;
+            continue;
+        }
+        if (name == "--specials") {
+            options.specials = true;
             continue;
         }
         if (name == "--modes") {
@@ -112,12 +120,35 @@ void PrintReport(const campaign::LevelReport& r) {
     std::fflush(stdout);
 }
 
+void PrintSpecialReport(const campaign::ModeLevelReport& m) {
+    const campaign::LevelReport& r = m.report;
+    std::printf("%-7s %-8s  time %6.1f  health %5.3f  coins %4d  %s%s%s\n", m.scene.c_str(),
+                campaign::OutcomeName(r.outcome), r.gameTime, r.healthLeft, r.coinsWon, m.detail.c_str(),
+                r.note.empty() ? "" : "  ", r.note.c_str());
+    std::fflush(stdout);
+}
+
+// The number of levels not won.
+int PlaySpecials(const CheckOptions& options, Runtime& runtime) {
+    campaign::ModeLevelsRun run(runtime, options.campaign);
+    if (options.trace) run.player().TraceTo(&std::cout);
+    run.PrimeUnlockedStore();
+    int lost = 0;
+    run.Play(campaign::ModeScenes(), [&lost](const campaign::ModeLevelReport& report) {
+        PrintSpecialReport(report);
+        if (report.report.outcome != campaign::LevelOutcome::Success) ++lost;
+    });
+    runtime.prefs().FlushAndCheckpoint();
+    return lost;
+}
+
 // The number of levels not won.
 int PlayCampaign(const CheckOptions& options, const fs::path& dataDir) {
     Runtime runtime(RuntimeOptions{options.seed, true});
     runtime.SetPrefStore(PrefStore::Open(dataDir / PrefStore::kFileName, std::cerr));
     runtime.prefs().DeleteAll();
     runtime.AddSystem<gfx::NullRenderSystem>();
+    if (options.specials) return PlaySpecials(options, runtime);
     int lost = 0;
     const auto onLevel = [&lost](const campaign::LevelReport& report) {
         PrintReport(report);
