@@ -23,6 +23,8 @@ namespace {
 
 constexpr Phrase kChallenges{"CHALLENGES", "DESAFIOS"};
 constexpr Phrase kModes{"MODES", "MODOS"};
+constexpr Phrase kDodgeRules{"Tap to turn every enemy around. Keep them off the wall until time runs out: 5000 coins!",
+                             "Toque para virar todos os inimigos. Resista até o tempo acabar: 5000 moedas!"};
 constexpr Color kGold{1, 0.9f, 0.5f, 1};
 
 GameObject* FindIn(GameObject* root, const std::string& name) {
@@ -80,6 +82,19 @@ void DressResultRow(MenuManager& menu, GameObject* row, const ModeLevel& m) {
     PlaceAt(FindIn(row, "ButtonRetry"), 0);
 }
 
+// The intro dialog is the dodge game's opening: it says what to do, and no banner shows behind it.
+// The game brings a pause button of its own beside its timer.
+void DressDodge(MenuManager& menu) {
+    if (GameObject* message = FindIn(menu.objDialogInfo.get(), "Message"))
+        if (Text* text = message->GetComponent<Text>()) {
+            text->text = Say(kDodgeRules);
+            text->fontSize = 24;
+        }
+    if (GameObject* banner = menu.StartUI.get()) banner->SetActive(false);
+    menu.StartUI = nullptr;
+    if (GameObject* pause = menu.objButtonPause.get()) pause->SetActive(false);
+}
+
 }  // namespace
 
 std::string WayBackOperation(int level) {
@@ -100,9 +115,7 @@ void DressModeLevel(const Scene& scene, int level) {
     DressResultRow(*menu, menu->objVictoryButtons.get(), *m);
     DressResultRow(*menu, menu->objFailButtons.get(), *m);
     if (level == 903) BuildSwitchStage(*menu);
-    // The dodge game brings a pause button of its own beside its timer.
-    if (level == 907)
-        if (GameObject* pause = menu->objButtonPause.get()) pause->SetActive(false);
+    if (level == 907) DressDodge(*menu);
 }
 
 }  // namespace bowhold::content
