@@ -331,7 +331,7 @@ const std::vector<std::string>& EpicChoices(int level) {
         {503, {"[Enemy] Mini Warrior", "[Enemy] M15 Archerman", "[Enemy] M7 Evil Mage", "[Enemy] M2 Barbarian",
                "[Enemy] M6 Peasant", "[Enemy] M3 Heavy Warrior", "[BOSS] BOSS 2", "[BOSS] BOSS M10 The Grim Reaper"}},
         {505, {"[Enemy] M13 Marksmen", "[Enemy] M2 Barbarian", "[Enemy] M3 Heavy Warrior", "[Enemy] Pig 1",
-               "[Enemy] M6 Peasant", "[Enemy] E4_2", "[BOSS] BOSS 1", "[Enemy] M12 Kamikaze Bomber"}},
+               "[Enemy] M6 Peasant", "[Enemy] E4_2", "[BOSS] BOSS 1", "[Enemy] Robot 10"}},
         {507, {"[Enemy] M1 Basic Skeleton", "[Enemy] E2 (22)", "[Enemy] M6 Peasant", "[Enemy] Giant hand",
                "[Enemy] Mini Warrior", "[Enemy] Robot 6", "[BOSS] BOSS 3", "[BOSS] BOSS M9 Undead Summoner"}},
         {509, {"[Enemy] Mini Warrior", "[Enemy] M6 Peasant", "[Enemy] Robot 4", "[Enemy] Throw Bomber_2",

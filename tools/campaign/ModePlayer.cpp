@@ -217,6 +217,8 @@ LevelReport ModeRun::WatchEpic(int level) {
         break;
     }
     report.gameTime = runtime_.time().time - start;
+    if (const auto* spawner = runtime_.FindObjectOfType<LevelEnemyManager>())
+        report.note += (report.note.empty() ? "" : "; ") + std::to_string(spawner->totalEnemy) + " attackers";
     if (const TheFortrest* fortress = runtime_.FindObjectOfType<TheFortrest>(); fortress && fortress->maxHealth > 0)
         report.realLeft = std::clamp(fortress->currentHealth / fortress->maxHealth, 0.0f, 1.0f);
     return report;
