@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/defence/ArcherManager.h"
+#include "game/defence/Player_Cannon.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/level_ui/UI_UI.h"
 
@@ -82,6 +84,18 @@ void DressResultRow(MenuManager& menu, GameObject* row, const ModeLevel& m) {
     PlaceAt(FindIn(row, "ButtonRetry"), 0);
 }
 
+// The switch level's wall carries no cannons: they fire whatever the switch says, and would win the
+// level without it.
+void RemoveCannons(const Scene& scene) {
+    for (GameObject* obj : scene.Objects()) {
+        auto* archers = obj->GetComponent<ArcherManager>();
+        if (!archers) continue;
+        for (const Ref<Player_Cannon>& cannon : archers->cannons)
+            if (Player_Cannon* c = cannon.get()) c->gameObject()->SetActive(false);
+        archers->cannons.clear();
+    }
+}
+
 // The intro dialog is the dodge game's opening: it says what to do, and no banner shows behind it.
 // The game brings a pause button of its own beside its timer.
 void DressDodge(MenuManager& menu) {
@@ -114,7 +128,10 @@ void DressModeLevel(const Scene& scene, int level) {
     DressHudTitle(*menu, *m);
     DressResultRow(*menu, menu->objVictoryButtons.get(), *m);
     DressResultRow(*menu, menu->objFailButtons.get(), *m);
-    if (level == 903) BuildSwitchStage(*menu);
+    if (level == 903) {
+        BuildSwitchStage(*menu);
+        RemoveCannons(scene);
+    }
     if (level == 907) DressDodge(*menu);
 }
 

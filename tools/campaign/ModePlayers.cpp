@@ -114,6 +114,15 @@ bool ModePlayer::WakeArchersIfTired() {
     return true;
 }
 
+// Between presses, taps the field for arrow power while the taps still count, as the story's player.
+void ModePlayer::TapForArrowPower() {
+    auto* archers = runtime_.FindObjectOfType<ArcherManager>();
+    if (!archers || !archers->isCanIncreaseArrow || !archers->ThereIsEnemy() || runtime_.time().timeScale < 1) return;
+    if (PlayerPrefs::GetInt("IncreaseArrow", 0) >= ArcherManager::kArrowPowerFull || Now() < nextPowerTap_) return;
+    nextPowerTap_ = Now() + std::uniform_real_distribution<double>(0.14, 0.26)(random_);
+    Tap(FreeFieldPoint(runtime_));
+}
+
 double ModePlayer::Reaction() { return std::uniform_real_distribution<double>(0.18, 0.34)(random_); }
 
 void ModePlayer::Act() {
@@ -142,19 +151,21 @@ void SwitchPlayer::Decide() {
     }
     if (WakeArchersIfTired()) return;
     const Button* button = sw->buttonSwitchPlayer.get();
-    const bool green = sw->IsPlayerState();
     const bool ready = sw->isStart && button && button->interactable;
-    // Seeing green come up starts the thumb moving; it lands a reaction time later.
-    if (ready && green && !wasGreen_ && pressAt_ < 0) pressAt_ = Now() + Reaction();
+    const int drawn = sw->draws()[0] + sw->draws()[1];
+    // A new draw that shows green starts the thumb moving; it lands a reaction time later.
+    if (ready && drawn != lastDraws_ && sw->IsPlayerState() && pressAt_ < 0)
+        pressAt_ = Now() + std::uniform_real_distribution<double>(0.25, 0.6)(random_);  // see, decide, press
+    lastDraws_ = drawn;
     if (!ready) pressAt_ = -1;
-    wasGreen_ = green && ready;
     if (pressAt_ >= 0 && Now() >= pressAt_) {
         pressAt_ = -1;
-        wasGreen_ = false;
         ++presses_;
-        if (!green) ++wrong_;
+        if (!sw->IsPlayerState()) ++wrong_;
         Tap(CentreOf(button->gameObject()));
+        return;
     }
+    if (pressAt_ < 0) TapForArrowPower();
 }
 
 std::string SwitchPlayer::Summary() const {

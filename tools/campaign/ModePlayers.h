@@ -37,6 +37,7 @@ protected:
     double Now() const;
     // Double-taps the field when the archers are tired; true when it did.
     bool WakeArchersIfTired();
+    void TapForArrowPower();
     // A human's reaction, in seconds.
     double Reaction();
 
@@ -54,10 +55,12 @@ private:
 
     std::deque<Step> steps_;
     double startTime_ = 0;
+    double nextPowerTap_ = 0;
 };
 
-// Watches the switch's signal; when it turns green, presses after its reaction time, and only if
-// it still looked green when it decided. Strengthens the castle when the gray life runs low.
+// Watches the switch's signal; when a new draw shows green, presses after its reaction time (which
+// now and then lands on the next draw). Between presses it taps for arrow power, wakes tired
+// archers and strengthens the castle when the gray life runs low.
 class SwitchPlayer : public ModePlayer {
 public:
     using ModePlayer::ModePlayer;
@@ -68,7 +71,7 @@ protected:
 
 private:
     int presses_ = 0, wrong_ = 0;
-    bool wasGreen_ = false;
+    int lastDraws_ = 0;
     double pressAt_ = -1;
 };
 
