@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/defence/ArcherManager.h"
@@ -107,6 +108,13 @@ void DressDodge(MenuManager& menu) {
     if (GameObject* banner = menu.StartUI.get()) banner->SetActive(false);
     menu.StartUI = nullptr;
     if (GameObject* pause = menu.objButtonPause.get()) pause->SetActive(false);
+    // The wall fights on its real life from the start (the fortress gives the dodge game no gray
+    // life), so there is nothing to strengthen.
+    if (Image* bar = menu.myImageLifeBar.get()) bar->color = menu.myColorLifeBar;
+    if (GameObject* stronger = menu.objButtonStrongerCastle.get()) stronger->SetActive(false);
+    if (Image* swipe = menu.imageIncreaseLifeGray.get()) swipe->gameObject()->SetActive(false);
+    menu.objButtonStrongerCastle = menu.objStrongerButton = nullptr;
+    menu.imageIncreaseLifeGray = nullptr;
 }
 
 }  // namespace
