@@ -71,6 +71,25 @@ void SwitchButton(Painter& p, const ArtContext& ctx) {
     Gloss(p, {1.6f, 0.72f}, {0.35f, 0.08f});
 }
 
+// The dodge game's tap: a bright ring with two arrows chasing round it, "everyone turns".
+void DodgeRing(Painter& p, const ArtContext& ctx) {
+    FitDesign(p, ctx, kUnit);
+    const Vector2 c{0.5f, 0.5f};
+    for (int i = 0; i < 48; ++i) {
+        const float a0 = 2 * Mathf::PI * static_cast<float>(i) / 48, a1 = 2 * Mathf::PI * static_cast<float>(i + 1) / 48;
+        const Pts band = {c + Vector2{std::cos(a0), std::sin(a0)} * 0.34f, c + Vector2{std::cos(a1), std::sin(a1)} * 0.34f,
+                          c + Vector2{std::cos(a1), std::sin(a1)} * 0.42f, c + Vector2{std::cos(a0), std::sin(a0)} * 0.42f};
+        p.FillPolygon(band, WithAlpha(Rgb(0xfff2a0), 0.9f));
+    }
+    for (float start : {0.3f, 0.3f + Mathf::PI}) {  // arrowheads on the ring, pointing round it
+        const Vector2 tip = c + Vector2{std::cos(start), std::sin(start)} * 0.38f;
+        const Vector2 along{-std::sin(start), std::cos(start)};
+        const Vector2 out{std::cos(start), std::sin(start)};
+        const Pts head = {tip + along * 0.14f, tip - along * 0.02f + out * 0.1f, tip - along * 0.02f - out * 0.1f};
+        p.FillPolygon(head, Rgb(0xffffff));
+    }
+}
+
 // --- memory cards
 
 void CardFrame(Painter& p, Color face) {
@@ -140,6 +159,7 @@ void RegisterModeLevelArt(gfx::ArtRegistry& r) {
     r.Register("levels.switch_idle", SwitchIdle);
     r.Register("levels.switch_post", SwitchPost);
     r.Register("levels.switch_button", SwitchButton);
+    r.Register("levels.dodge_ring", DodgeRing);
     r.Register("levels.card_back", CardBack);
     r.Register("levels.card_0", [](Painter& p, const ArtContext& c) { MakeFace<SkullFace>(p, c, Rgb(0x5a6a7a)); });
     r.Register("levels.card_1", [](Painter& p, const ArtContext& c) { MakeFace<BombFace>(p, c, Rgb(0xd05a4a)); });

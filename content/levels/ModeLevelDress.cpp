@@ -12,12 +12,14 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/defence/ArcherManager.h"
 #include "game/defence/Player_Cannon.h"
+#include "game/level_ui/DodgeTapFeedback.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/level_ui/UI_UI.h"
 
@@ -115,6 +117,11 @@ void DressDodge(MenuManager& menu) {
     if (Image* swipe = menu.imageIncreaseLifeGray.get()) swipe->gameObject()->SetActive(false);
     menu.objButtonStrongerCastle = menu.objStrongerButton = nullptr;
     menu.imageIncreaseLifeGray = nullptr;
+    GameObject* ring = GameObject::Create("DodgeRing");
+    auto* sprite = ring->AddComponent<SpriteRenderer>();
+    sprite->sprite = ArtSprite("levels.dodge_ring", {1.4f, 1.4f});
+    sprite->sortingOrder = 30;  // over the walkers
+    GameObject::Create("DodgeTapFeedback")->AddComponent<DodgeTapFeedback>()->ring = sprite;
 }
 
 }  // namespace
