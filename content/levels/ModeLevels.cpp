@@ -26,7 +26,7 @@ const std::vector<ModeLevel>& ModeLevels() {
         {715, W::ChallengeMap, L::Night, {"CHALLENGE 6: THE LORDS", "DESAFIO 6: OS SENHORES"},
          {"A lord leads every wave. Save your power for the bosses!",
           "Um senhor lidera cada onda. Guarde sua força para os chefes!"}},
-        {905, W::ChallengeMap, L::Eclipse, {"HIDDEN CHALLENGE: THE WITCH", "DESAFIO OCULTO: A BRUXA"},
+        {905, W::ChallengeMap, L::Storm, {"HIDDEN CHALLENGE: THE WITCH", "DESAFIO OCULTO: A BRUXA"},
          {"Every kind of foe, and the witch herself at the end.",
           "Todo tipo de inimigo, e a própria bruxa no fim."}},
         {700, W::ModeChoice, L::Night, {"THE GRAVEYARD", "O CEMITÉRIO"},

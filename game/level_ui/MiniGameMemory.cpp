@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
@@ -65,6 +66,11 @@ Routine MiniGameMemory::PeekCo() {
 }
 
 void MiniGameMemory::Update() {
+    // The back key leaves for the home scene's modes, as the result panels do.
+    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::B)) {
+        LoadMainMenu2();
+        return;
+    }
     if (!playing_ || ended_) return;
     myTimer = std::max(0.0f, myTimer - Time::deltaTime());
     ShowTime();

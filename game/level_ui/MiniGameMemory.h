@@ -4,7 +4,8 @@
 // differ turn back after a short look. Every pair found before the timer runs out wins the prize
 // and starts the game's cool-down ("finishMiniGameMemory", "miniGameMemoryDone" and the end of
 // the cool-down in "miniGameMemoryDate", as the dodge game writes its own); a win during a
-// cool-down pays nothing. The result panels lead back to the home scene's modes or home.
+// cool-down pays nothing. The result panels lead back to the home scene's modes or home, and so
+// does the back key.
 
 #include <cstdint>
 #include <string>
