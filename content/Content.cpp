@@ -19,6 +19,8 @@
 #include "content/levels/ModeLevelDress.h"
 #include "content/modes/ModeLevelScenes.h"
 #include "content/ui/LevelFlowPanels.h"
+#include "content/ui/LevelHelpPanels.h"
+#include "content/ui/LevelHints.h"
 #include "content/ui/LevelSelectScene.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Physics2D.h"
@@ -84,7 +86,11 @@ std::vector<SceneStep> LevelSceneSteps(const LevelData& level) {
             BuildPlayerSide();
         },
         // Completes the in-level menu the player's side made.
-        [&level](Scene&) { BuildLevelFlowPanels(level.level); },
+        [&level](Scene&) {
+            BuildLevelFlowPanels(level.level);
+            BuildLevelHelp();
+            BuildLevelHints(level.level);
+        },
         [&level](Scene&) {
             GameObject* spawner = GameObject::Create("LevelEnemyManager");
             spawner->transform().SetPosition({kSpawnerX, 0, 0});

@@ -19,5 +19,6 @@ void RegisterIconArt(gfx::ArtRegistry& registry);      // the icons of boosters 
 void RegisterFortressArt(gfx::ArtRegistry& registry);   // wall, tower, gate, bowmen
 void RegisterArmouryArt(gfx::ArtRegistry& registry);    // cannons, guns, arrows, balls
 void RegisterFieldEffectArt(gfx::ArtRegistry& registry);  // the defence's zones, blasts and boosters
+void RegisterHelpArt(gfx::ArtRegistry& registry);  // arrow items, potions, elixirs, specials, pointer
 
 }  // namespace bowhold::content::art

@@ -22,6 +22,7 @@ void RegisterArt(gfx::ArtRegistry& registry) {
     RegisterArmouryArt(registry);
     RegisterFieldEffectArt(registry);
     RegisterModeArt(registry);
+    RegisterHelpArt(registry);
 }
 
 }  // namespace bowhold::content

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/defence/ArrowItemLook.h"
 #include "game/defence/ArrowProjectile.h"
 #include "game/level_ui/FloatingText.h"
 #include "game/services/AnimDisableAuto.h"
@@ -72,6 +73,19 @@ ArrowProjectile* AddFlight(GameObject& root, float tipX) {
     return flight;
 }
 
+// The arrow items' looks: green poison, blue freeze, a streak behind a volley's arrows.
+void AddItemLook(GameObject& root, SpriteRenderer* look) {
+    GameObject* trail = GameObject::Create("Trail", &root);
+    trail->layer = kLayerPlayer;
+    trail->transform().localPosition = {-0.5f, 0, 0};
+    auto* item = root.AddComponent<ArrowItemLook>();
+    item->trail = AddSprite(*trail, "fx.arrow_trail", {1.0f, 0.16f}, Color::white(), kProjectileOrder - 1);
+    trail->SetActive(false);
+    item->arrowImage = look;
+    item->poisonSprite = ArtSprite("bowman.arrow_poison", {0.9f, 0.12f});
+    item->freezeSprite = ArtSprite("bowman.arrow_freeze", {0.9f, 0.12f});
+}
+
 GameObject* BuildArrow() {
     GameObject* root = GameObject::Create(kArrowName);
     SpriteRenderer* look = AddSprite(*root, "bowman.arrow", {0.9f, 0.12f}, Color::white(), kProjectileOrder);
@@ -80,6 +94,7 @@ GameObject* BuildArrow() {
     flame->layer = kLayerPlayer;
     AddSprite(*flame, "fx.arrow_flame", {0.6f, 0.3f}, {1, 0.6f, 0.2f, 1}, kProjectileOrder + 1);
     flame->SetActive(false);
+    AddItemLook(*root, look);
     arrow->arrowImage = look;
     arrow->hitImageBlood = ArtSprite("bowman.arrow_blood", {0.9f, 0.12f});
     arrow->DestroyEffect = FindPrefab(kFxArrowDust);

@@ -12,7 +12,7 @@ using bowhold::Phrase;
 using bowhold::Say;
 
 namespace phrase {
-inline constexpr Phrase kLevelTitle{"LEVEl ", "NÍVEL "};  // the HUD's title, the game's own casing
+inline constexpr Phrase kLevelTitle{"LEVEL ", "NÍVEL "};  // the HUD's title, put before the number
 inline constexpr Phrase kLevel{"LEVEL", "NÍVEL"};
 inline constexpr Phrase kDefend{"Defend the castle!", "Defenda o castelo!"};
 inline constexpr Phrase kPaused{"PAUSED", "PAUSA"};

@@ -25,7 +25,7 @@ public:
     float lerpSpeed = 1;
     Ref<Text> pointTxt;   // coins earned in the run
     Ref<Text> levelName;
-    std::string levelTitle = "LEVEl ";  // put before the level number; the scene gives it in the player's language
+    std::string levelTitle = "LEVEL ";  // put before the level number; the scene gives it in the player's language
     Ref<Image> imageFillLife;
     SpritePtr spriteFillLife;
 

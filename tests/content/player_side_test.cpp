@@ -362,6 +362,9 @@ TEST_F(PlayerSideTest, ArchersAloneWinLevelOne) {
     bool arrowFlew = false;
     const bool ended = RunUntil(
         [&] {
+            // The tutorial card holds the game until it is put away, as a player would.
+            if (GameObject* card = MenuManager::Instance->objTutorial.get(); card && card->activeSelf())
+                GameObject::Find("Tutorial")->SendMessage("HideTutorial");
             arrowFlew = arrowFlew || GameObject::Find(std::string(content::kArrowName) + "(Clone)");
             return State() == GameState::Success || State() == GameState::GameOver;
         },
@@ -378,6 +381,7 @@ TEST_F(PlayerSideTest, ArchersAloneWinLevelOne) {
 // With the archers holding fire, the skeletons walk up to the wall and beat on it.
 TEST_F(PlayerSideTest, EnemiesAtTheWallHurtTheFortressUntilItFalls) {
     PlayerPrefs::SetInt("IsPlayNoAttack", 1);
+    GlobalValue::SetLevelPass(8);  // past the tutorial card
     LoadLevel(1);
     Frames(1);
     TheFortrest* fortress = TheFortrest::Instance;

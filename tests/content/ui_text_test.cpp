@@ -77,7 +77,7 @@ TEST_F(UiTextTest, ResultScreensAndTitleFollowTheLanguage) {
         const char* defeat;
         const char* fallen;
     };
-    for (const Case& c : {Case{SystemLanguage::English, "LEVEl 3", "DEFEAT", "The castle has fallen"},
+    for (const Case& c : {Case{SystemLanguage::English, "LEVEL 3", "DEFEAT", "The castle has fallen"},
                           Case{SystemLanguage::Portuguese, "NÍVEL 3", "DERROTA", "O castelo caiu"}}) {
         Restart();
         Build(c.language, "3");

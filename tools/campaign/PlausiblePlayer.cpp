@@ -33,6 +33,14 @@ constexpr int kShotsPerArcherToTire = 10;  // the HUD turns the tired image red 
 constexpr int kSlowedFramesBeforeSwipe = 60;
 constexpr int kStrongerTapTries = 3;
 constexpr float kStrongerCastleBonus = 500;  // what the button adds to the real life
+constexpr const char* kCardButton = "HideTutorial";  // the tutorial card's own button
+
+const RectTransform* FindButton(GameObject* root, const char* name) {
+    if (root->name == name) return root->GetComponent<RectTransform>();
+    for (Transform* child : root->transform().children())
+        if (const RectTransform* found = FindButton(child->gameObject(), name)) return found;
+    return nullptr;
+}
 
 bool Shown(GameObject* obj) { return obj && obj->activeInHierarchy(); }
 
@@ -137,6 +145,7 @@ void PlausiblePlayer::Observe(const View& view) {
 
 // One thing at a time, the most urgent first; the gesture then plays out over the next frames.
 void PlausiblePlayer::Decide(const View& view) {
+    if (DismissCard(view)) return;
     if (StrengthenCastle(view)) return;
     if (WakeArchers(view)) return;
     if (UseExtraPower(view)) return;
@@ -165,6 +174,17 @@ bool PlausiblePlayer::StrengthenCastle(const View& view) {
     const bool tutorial = pausedFrames_ > habits_.reactionFrames && Shown(view.menu->objButtonStrongerCastle.get());
     if (!low && !tutorial) return false;
     PressStrongerButton(view);
+    return true;
+}
+
+// The early levels' tutorial card holds the game until its button is pressed.
+bool PlausiblePlayer::DismissCard(const View& view) {
+    GameObject* card = view.menu ? view.menu->objTutorial.get() : nullptr;
+    if (!Shown(card) || pausedFrames_ <= habits_.reactionFrames) return false;
+    const RectTransform* rect = FindButton(card, kCardButton);
+    if (!rect) return false;
+    Tap(rect->GetScreenRect().center());
+    Wait(habits_.reactionFrames);
     return true;
 }
 

@@ -90,6 +90,7 @@ private:
     void Decide(const View& view);
     void Act();
 
+    bool DismissCard(const View& view);
     bool StrengthenCastle(const View& view);
     bool WakeArchers(const View& view);
     bool UseExtraPower(const View& view);

@@ -25,7 +25,7 @@ class HudTest : public test::LevelSceneFixture {};
 TEST_F(HudTest, StartFillsTheBarsAndTitlesTheLevel) {
     GlobalValue::levelPlaying = 7;
     LoadLevel("7", [this] { healthBar->SetValue(0.3f); });
-    EXPECT_EQ(levelName->text, "LEVEl 7");
+    EXPECT_EQ(levelName->text, "LEVEL 7");
     EXPECT_EQ(lifeBar->sprite, hud->spriteFillLife);
     EXPECT_FLOAT_EQ(hud->healthValue, 1);  // the fortress showed its full gray life
     EXPECT_NEAR(healthBar->value(), 1, 1e-6);
