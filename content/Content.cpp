@@ -21,6 +21,7 @@
 #include "content/ui/LevelFlowPanels.h"
 #include "content/ui/LevelHelpPanels.h"
 #include "content/ui/LevelHints.h"
+#include "content/ui/TutorialScene.h"
 #include "content/ui/LevelSelectScene.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Physics2D.h"
@@ -118,6 +119,7 @@ void RegisterScenes(Runtime& runtime) {
     // The splash and the home scene arrive later; until then the splash goes straight home.
     runtime.RegisterScene("Logo", [](Scene&) { GameObject::Create("LogoSplash")->AddComponent<LogoSplash>(); });
     runtime.RegisterScene("Menu", [](Scene&) { BuildLevelSelectScene(); });
+    runtime.RegisterScene(kTutorialScene, [](Scene&) { BuildTutorialScene(); });
     for (const LevelData& level : Levels()) {
         std::vector<SceneStep> steps = LevelSceneSteps(level);
         for (SceneStep& step : modes::ModeLevelSteps(level.level)) steps.push_back(std::move(step));

@@ -288,6 +288,15 @@ void Pointer(Painter& p, const ArtContext&) {
     Box(p, {0.34f, 0.0f}, {0.4f, 0.1f}, 0.03f, Rgb(0x3a78d8), kEdge * 0.5f);
 }
 
+// Two chevrons along the swipe the tutorial asks for, pointing +x; the down one is turned.
+void SwipeChevrons(Painter& p, const ArtContext&) {
+    for (int i = 0; i < 2; ++i) {
+        const float x = 0.14f + 0.34f * static_cast<float>(i);
+        Shape(p, {{x, 0.2f}, {x + 0.16f, 0.2f}, {x + 0.4f, 0.5f}, {x + 0.16f, 0.8f}, {x, 0.8f}, {x + 0.24f, 0.5f}},
+              WithAlpha(kWhite, 0.65f + 0.35f * static_cast<float>(i)), kEdge);
+    }
+}
+
 // A bought upgrade's button: the orange face gone dull and flat.
 void ButtonDone(Painter& p, const ArtContext& ctx) {
     const float u = std::min(ctx.size.x, ctx.size.y);
@@ -347,6 +356,13 @@ void RegisterHelpArt(gfx::ArtRegistry& r) {
         {"ui.icon_special", StarUpgrade},
         {"ui.icon_poison", PoisonUpgrade},
         {"ui.pointer", Pointer},
+        {"ui.swipe_right", SwipeChevrons},
+        {"ui.swipe_down",
+         [](Painter& p, const ArtContext& c) {
+             p.Translate({0, 1});
+             p.Rotate(-90);
+             SwipeChevrons(p, c);
+         }},
         {"ui.pointer_down",
          [](Painter& p, const ArtContext& c) {
              p.Translate({0, 1});

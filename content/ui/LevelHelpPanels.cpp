@@ -104,7 +104,7 @@ void BuildItemPanel(GameObject* canvas, BoostItemUI& ui) {
 // The items in force, with their seconds left, under the HUD's bars: the arrow-count items share
 // the first place and the ability items the second, as they share their slots.
 void BuildActiveIcons(GameObject* hud, BoostItemUI& ui) {
-    GameObject* row = MakeRect("activeIcons", hud, HelpAt(kTopLeft, {30, -154}, {140, 60}, {0, 0.5f}));
+    GameObject* row = MakeRect("activeIcons", hud, HelpAt(kTopLeft, {300, -110}, {140, 60}, {0, 0.5f}));
     for (int i = 0; i < 4; ++i) {
         const ItemFields f = FieldsOf(ui, i);
         const float x = 30 + (i < 2 ? 0.0f : 70.0f);

@@ -118,6 +118,10 @@ void ArcherManager::Update() {
     if (!lockSwipeGesture && scale == 0) lockSwipeGesture = true;
 }
 
+int ArcherManager::ControlsLevelPass() const {
+    return controlsLevelPass > 0 ? controlsLevelPass : GlobalValue::LevelPass();
+}
+
 bool ArcherManager::ThereIsEnemy() const {
     if (archers.empty()) return false;
     const Player_Archer* first = archers.front().get();
@@ -201,7 +205,7 @@ void ArcherManager::CountArrowPowerTap() {
 // --- volleys and tiredness
 
 void ArcherManager::ArchersAndTiredness() {
-    if (GlobalValue::LevelPass() < 4) {  // early levels: the archers never tire
+    if (ControlsLevelPass() < 4) {  // early levels: the archers never tire
         MyMainShoot();
         return;
     }
@@ -304,14 +308,14 @@ void ArcherManager::ReadSwipe() {
 
 bool ArcherManager::TryExtraPower() {
     const bool realLife = MenuManager::Instance && MenuManager::Instance->isRealLife();
-    if (!isUseExtraPower || GlobalValue::LevelPass() < 5 || realLife) return false;
+    if (!isUseExtraPower || ControlsLevelPass() < 5 || realLife) return false;
     ExtraPower();
     return true;
 }
 
 bool ArcherManager::TryToggleSpeed() {
     const float scale = Time::timeScale();
-    if (!ThereIsEnemy() || GlobalValue::LevelPass() < 6 || scale < 1) return false;
+    if (!ThereIsEnemy() || ControlsLevelPass() < 6 || scale < 1) return false;
     for (const char* mode : {"isMinigameDodge", "isSwitchLevel", "isPremiumLevel", "isPlayEpicGameMode"})
         if (Pref(mode) != 0) return false;
     if (scale == 1) Time::SetTimeScale(GlobalValue::timeSpeedScale);

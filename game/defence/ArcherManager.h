@@ -57,6 +57,10 @@ public:
 
     // --- the level
     int currentLevel = 0;  // the level number read from the scene's name
+    // The progress the tiredness, the extra power and the speed swipe are gated on: the level
+    // reached, unless a scene that teaches every control (the tutorial level) sets its own.
+    int controlsLevelPass = 0;
+    int ControlsLevelPass() const;
     std::string nameLevel;
     bool isGameMode100Idle = false;
     bool is50Idle = false;
