@@ -208,6 +208,7 @@ LevelOutcome MemoryPlayer::Outcome() const {
 }
 
 void MemoryPlayer::Finish(LevelReport& report) const {
+    report.healthLeft = -1;  // no wall in this game
     if (report.outcome == LevelOutcome::Success) report.coinsWon = GlobalValue::SavedCoins() - coinsBefore_;
 }
 

@@ -122,8 +122,10 @@ void PrintReport(const campaign::LevelReport& r) {
 
 void PrintSpecialReport(const campaign::ModeLevelReport& m) {
     const campaign::LevelReport& r = m.report;
-    std::printf("%-7s %-8s  time %6.1f  health %5.3f  coins %4d  %s%s%s\n", m.scene.c_str(),
-                campaign::OutcomeName(r.outcome), r.gameTime, r.healthLeft, r.coinsWon, m.detail.c_str(),
+    char health[16] = "  -  ";
+    if (r.healthLeft >= 0) std::snprintf(health, sizeof health, "%5.3f", r.healthLeft);
+    std::printf("%-7s %-8s  time %6.1f  health %s  coins %4d  %s%s%s\n", m.scene.c_str(),
+                campaign::OutcomeName(r.outcome), r.gameTime, health, r.coinsWon, m.detail.c_str(),
                 r.note.empty() ? "" : "  ", r.note.c_str());
     std::fflush(stdout);
 }
