@@ -9,12 +9,14 @@
 
 #include "content/Content.h"
 #include "content/LevelData.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
 #include "game/defence/Player_Archer.h"
 #include "game/enemies/SmartEnemyGrounded.h"
+#include "game/level_ui/BoostItemUI.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ struct Level {
         PlayerPrefs::SetInt("UpgradeCannon", 2);
         GlobalValue::levelPlaying = 1;
         rt->LoadSceneNow("1");
+        // The tutorial card of the early levels would hold the game still 12 s in.
+        if (GameObject* card = GameObject::Find("Tutorial")) card->SetActive(false);
         rt->RunFrames(90);  // the opening is over and the run has started
         if (!defend)
             for (auto& a : ArcherManager::Instance->archers)
@@ -69,5 +73,23 @@ void BM_DefendedLevelFrame(benchmark::State& state) {
     state.counters["archers"] = static_cast<double>(ArcherManager::Instance->archers.size());
 }
 BENCHMARK(BM_DefendedLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The same battle with triple freeze arrows: three arrows a shot, each freezing what it hits.
+void BM_DefendedLevelTripleFreezeFrame(benchmark::State& state) {
+    Level level(3, true);
+    GlobalValue::SetItemTripleArrow(1);
+    GlobalValue::SetItemFreeze(1);
+    auto* items = level.rt->FindObjectOfType<BoostItemUI>();
+    items->TA_Time = items->FA_Time = 1 << 20;  // in force for the whole measurement
+    items->Start();                             // the stocks set above reach the buttons
+    items->ActiveTripleArrow();
+    items->ActiveFrezzeArrow();
+    level.Crowd(100);
+    for (auto _ : state) level.rt->RunFrames(1);
+    state.counters["archers"] = static_cast<double>(ArcherManager::Instance->archers.size());
+    state.counters["triple"] = ArcherManager::Instance->numberArrow == ARCHER_FIRE_ARROWS::TRIPLE ? 1 : 0;
+    state.counters["freeze"] = ArcherManager::Instance->ability == ARCHER_ABILITY::FREEZE ? 1 : 0;
+}
+BENCHMARK(BM_DefendedLevelTripleFreezeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
