@@ -65,7 +65,7 @@ Button* MakeCard(GameObject* parent, Vector2 offset, const CardLook& look, const
     back->sprite = ArtSprite("ui.panel_light", {1, 1});
     back->raycastTarget = false;
     MakeImage("Icon", card, HelpAt(kTop, {0, -58}, {84, 84}), look.icon, Color::white());
-    MakeLabel("Name", card, HelpAt(kTop, {0, -118}, {140, 30}), look.title, 18, kHelpGold);
+    MakeLabel("Name", card, HelpAt(kTop, {0, -118}, {146, 30}), look.title, 16, kHelpGold);
     MakeLabel("Line", card, HelpAt(kTop, {0, -146}, {140, 26}), look.line, 14, kHelpCream);
     if (look.price > 0) {
         MakeImage("PriceCoin", card, HelpAt(kBottom, {-34, 74}, {24, 24}), "ui.coin", Color::white());

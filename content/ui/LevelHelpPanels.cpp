@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GlobalValue.h"
 #include "game/level_ui/BoostItemUI.h"
 #include "game/level_ui/InLevelShop.h"
 #include "game/level_ui/InLevelSpecials.h"
@@ -27,8 +26,6 @@ constexpr int kHelpOrder = 15;  // over the HUD and the result screens, under th
 constexpr float kColumnX = -44, kColumnTop = -116, kColumnStep = 72;
 constexpr Vector2 kColumnButton{64, 64};
 constexpr Vector2 kCardSize{124, 120};
-// Beginners who own an item are shown where the items are.
-constexpr int kItemsHintBelowLevelPass = 8;
 
 template <class T>
 T* FindInScene(const Scene& scene) {
@@ -119,6 +116,8 @@ void BuildActiveIcons(GameObject* hud, BoostItemUI& ui) {
     row->SetActive(false);
 }
 
+// Hidden: the level that brings the arrow items in shows it (the hints of the early levels), and
+// opening the panel spends it.
 void BuildItemsHint(GameObject* canvas, BoostItemUI& ui) {
     GameObject* hint = MakePointer("objTuorial", canvas, HelpAt(kTopRight, {-120, kColumnTop}, {64, 64}),
                                    "ui.pointer_right", Say(help::kArrowItemsHint), {-150, 0});
@@ -126,9 +125,6 @@ void BuildItemsHint(GameObject* canvas, BoostItemUI& ui) {
         RectTransform::Of(*words)->sizeDelta = {220, 44};
     ui.objTuorial = hint;
     ui.objTutorialImge = hint->transform().children().front()->gameObject();
-    const bool owns = GlobalValue::ItemDoubleArrow() + GlobalValue::ItemTripleArrow() + GlobalValue::ItemPoison() +
-                          GlobalValue::ItemFreeze() > 0;
-    hint->SetActive(owns && GlobalValue::LevelPass() < kItemsHintBelowLevelPass);
 }
 
 struct SpecialLook {

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/defence/SpecialBoosters.h"
+#include "game/level_ui/BoostItemUI.h"
 #include "game/level_ui/CloseTutorial.h"
 #include "game/level_ui/DisableDialog.h"
 #include "game/level_ui/DisableTutorialBomb.h"
@@ -38,8 +39,8 @@ GameObject* HelpCanvas(const Scene& scene) {
 
 // Levels 1 and 2 are where a fresh store starts ("LevelReached" is 2 then): their hints show to
 // everyone. From level 3 on a hint is for the player who has not yet won its level.
-void BuildDialog(GameObject* canvas, int level) {
-    GameObject* dialog = MakeRect(kHintDialogName, canvas, HelpAt(kTop, {0, -128}, {780, 70}));
+void BuildDialog(GameObject* canvas, const Scene& scene, int level) {
+    GameObject* dialog = MakeRect(kHintDialogName, canvas, HelpAt(kTop, {0, -196}, {780, 70}));
     auto* back = dialog->AddComponent<Image>();
     back->color = kHelpStrip;
     back->raycastTarget = false;  // the taps and swipes it asks for go through
@@ -48,11 +49,10 @@ void BuildDialog(GameObject* canvas, int level) {
     hint->myCurrentLevel = level;
     hint->isDisabledDialog = level > 2;
     if (level == kLastHintLevel) {
-        // The arrow items arrive here: a pointer at their button follows the words.
+        // The arrow items arrive here: the pointer at their button follows the words and stays
+        // until the player opens the panel.
         hint->isSpecialEnable = true;
-        GameObject* pointer = MakePointer("objItensDialog", dialog, HelpAt(kTopRight, {130, -23}, {64, 64}),
-                                          "ui.pointer_right", "", {});
-        hint->objItensDialog = pointer;
+        if (const BoostItemUI* items = FindInScene<BoostItemUI>(scene)) hint->objItensDialog = items->objTuorial;
     }
 }
 
@@ -107,7 +107,7 @@ void BuildLevelHints(int level) {
     GameObject* canvas = HelpCanvas(scene);
     MenuManager* menu = FindInScene<MenuManager>(scene);
     if (!canvas || !menu) return;
-    BuildDialog(canvas, level);
+    BuildDialog(canvas, scene, level);
     if (level <= kLastCardLevel) BuildCard(canvas, *menu, level);
     BuildBombKeeper(root, scene, *menu);
 }
