@@ -17,12 +17,15 @@
 #include "content/levels/MemoryScene.h"
 #include "content/levels/ModeLevels.h"
 #include "content/levels/ModeLevelDress.h"
+#include "content/front_end/FrontEndSettings.h"
+#include "content/front_end/LogoScene.h"
+#include "content/front_end/MapArt.h"
+#include "content/front_end/MenuScene.h"
 #include "content/modes/ModeLevelScenes.h"
 #include "content/ui/LevelFlowPanels.h"
 #include "content/ui/LevelHelpPanels.h"
 #include "content/ui/LevelHints.h"
 #include "content/ui/TutorialScene.h"
-#include "content/ui/LevelSelectScene.h"
 #include "engine/Runtime.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/GameLevelSetup.h"
@@ -32,7 +35,6 @@
 #include "game/core/MyInit.h"
 #include "game/core/SpawnSystemHelper.h"
 #include "game/enemies/HealthBarEnemyNew.h"
-#include "game/front_end/LogoSplash.h"
 
 namespace bowhold::content {
 namespace {
@@ -116,9 +118,8 @@ void RegisterLayers(Runtime& runtime) {
 }
 
 void RegisterScenes(Runtime& runtime) {
-    // The splash and the home scene arrive later; until then the splash goes straight home.
-    runtime.RegisterScene("Logo", [](Scene&) { GameObject::Create("LogoSplash")->AddComponent<LogoSplash>(); });
-    runtime.RegisterScene("Menu", [](Scene&) { BuildLevelSelectScene(); });
+    runtime.RegisterScene("Logo", [](Scene&) { BuildLogoScene(); });
+    runtime.RegisterScene("Menu", [](Scene&) { BuildMenuScene(); });
     runtime.RegisterScene(kTutorialScene, [](Scene&) { BuildTutorialScene(); });
     for (const LevelData& level : Levels()) {
         std::vector<SceneStep> steps = LevelSceneSteps(level);
@@ -168,11 +169,13 @@ const std::vector<LevelData>& Levels() {
 void RegisterContent(Runtime& runtime) {
     ShippedRoster();  // a broken enemies.json stops here, with its one-line message
     ShippedDefence();  // and so does a broken defence.json
+    ShippedFrontEnd();  // and front_end.json
     HealthBarEnemyNew::resource = FindPrefab(kHealthBarName);
     RegisterLayers(runtime);
     RegisterScenes(runtime);
     RegisterArt(gfx::ArtRegistry::Ensure(runtime));
     RegisterModeLevelArt(gfx::ArtRegistry::Ensure(runtime));
+    RegisterFrontEndArt(gfx::ArtRegistry::Ensure(runtime));
 }
 
 void CreateBootObjects() {

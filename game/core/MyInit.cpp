@@ -10,7 +10,9 @@ void SetIntIfAbsent(const char* key, int value) {
 }
 }  // namespace
 
-void MyInit::Awake() {
+void MyInit::Awake() { WriteStartDefaults(); }
+
+void MyInit::WriteStartDefaults() {
     SetIntIfAbsent("isFnishAndGoToNextGame", 0);
     PlayerPrefs::SetInt("isLoadAdVideo", 0);
     SetIntIfAbsent("currentWord", 1);

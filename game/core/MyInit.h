@@ -8,6 +8,8 @@ namespace bowhold {
 class MyInit : public Behaviour {
 public:
     void Awake() override;
+    // The same writes, for a store that was just cleared while the game runs.
+    static void WriteStartDefaults();
 };
 
 }  // namespace bowhold
