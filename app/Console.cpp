@@ -1,14 +1,18 @@
 #include "app/Console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "app/TextNumbers.h"
+#include "app/WidgetReport.h"
 #include "app/WorldReport.h"
 #include "engine/Runtime.h"
 #include "engine/gfx/Screenshot.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/Utf8.h"
 #include "content/Content.h"
 #include "game/core/GlobalValue.h"
 #include "game/core/LevelEnemyManager.h"
@@ -66,6 +70,9 @@ const std::vector<Console::Command>& Console::Commands() {
         {"state", 0, 0, "state", &Console::State},
         {"objects", 0, 1, "objects [PREFIX]", &Console::Objects},
         {"screenshot", 1, 1, "screenshot FILE.png", &Console::Screenshot},
+        {"type", 1, 64, "type TEXT", &Console::Type},
+        {"widgets", 0, 1, "widgets [PREFIX]", &Console::Widgets},
+        {"click", 1, 1, "click NAME", &Console::Click},
         {"quit", 0, 0, "quit", &Console::Quit},
     };
     return kCommands;
@@ -271,6 +278,13 @@ bool Console::Swipe(const Args& args) {
 }
 
 bool Console::Key(const Args& args) {
+    // The editing keys reach the focused text field, as the window's keyboard does.
+    UISystem& ui = UISystem::Ensure(runtime_);
+    if (args[0] == "BackSpace") {
+        ui.QueueBackspace();
+        return true;
+    }
+    if (args[0] == "Return") ui.QueueSubmit();
     KeyCode key{};
     if (!ParseKeyCode(args[0], key)) return Fail("key", "unknown key " + Quote(args[0]));
     runtime_.input().QueueKey(key);
@@ -334,6 +348,43 @@ bool Console::Screenshot(const Args& args) {
     if (!error.empty()) return Fail("screenshot", error);
     out_ << "screenshot " << args[0] << '\n';
     return true;
+}
+
+// --- the front end's widgets
+
+// Typed text reaches the focused field as text input, one character at a time, as a keyboard
+// gives it; it is never read as a command, a path or a query.
+bool Console::Type(const Args& args) {
+    std::string text;
+    for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
+    UISystem& ui = UISystem::Ensure(runtime_);
+    if (!ui.focused()) return Fail("type", "no text field has the focus (click one first)");
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = std::max<size_t>(Utf8::SequenceLength(text, at), 1);
+        ui.QueueText(text.substr(at, length));
+        at += length;
+    }
+    runtime_.RunFrames(1);
+    return true;
+}
+
+bool Console::Widgets(const Args& args) {
+    out_ << WidgetsJson(runtime_, args.empty() ? std::string_view() : std::string_view(args[0])) << '\n';
+    return true;
+}
+
+// Through the pointer, so a covered or switched-off widget does what it would under a finger: nothing.
+bool Console::Click(const Args& args) {
+    for (const WidgetInfo& w : ShownWidgets(runtime_)) {
+        if (w.object->name != args[0]) continue;
+        const Vector2 at = w.rect.center();
+        runtime_.input().QueuePress(at);
+        runtime_.RunFrames(1);
+        runtime_.input().QueueRelease(at);
+        runtime_.RunFrames(1);
+        return true;
+    }
+    return Fail("click", "no shown widget named " + Quote(args[0]));
 }
 
 bool Console::Quit(const Args&) {

@@ -53,6 +53,9 @@ private:
     bool State(const Args& args);
     bool Objects(const Args& args);
     bool Screenshot(const Args& args);
+    bool Type(const Args& args);
+    bool Widgets(const Args& args);
+    bool Click(const Args& args);
     bool Quit(const Args& args);
     bool ReadPoint(std::string_view command, const std::string& x, const std::string& y, float& outX, float& outY);
 

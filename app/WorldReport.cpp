@@ -10,6 +10,7 @@
 #include "game/core/GlobalValue.h"
 #include "game/core/LevelEnemyManager.h"
 #include "game/defence/TheFortrest.h"
+#include "game/enemies/Enemy.h"
 
 namespace bowhold::app {
 namespace {
@@ -30,6 +31,12 @@ json EnemiesAlive(const LevelEnemyManager* spawner) {
     for (const Ref<GameObject>& enemy : spawner->listEnemySpawned)
         if (enemy && enemy->activeInHierarchy()) ++alive;
     return alive;
+}
+
+const char* EnemyStateName(ENEMYSTATE state) {
+    static constexpr const char* kNames[] = {"SPAWNING", "IDLE", "ATTACK", "WALK", "HIT", "DEATH"};
+    const auto i = static_cast<size_t>(state);
+    return i < std::size(kNames) ? kNames[i] : "UNKNOWN";
 }
 
 }  // namespace
@@ -78,7 +85,12 @@ std::string ObjectsJson(const Runtime& runtime, std::string_view prefix) {
         if (!obj->activeInHierarchy() || obj->destroyPending()) continue;
         if (!std::string_view(obj->name).starts_with(prefix)) continue;
         const Vector3 p = obj->transform().position();
-        list.push_back({{"name", obj->name}, {"x", ShortestDouble(p.x)}, {"y", ShortestDouble(p.y)}});
+        json entry = {{"name", obj->name}, {"x", ShortestDouble(p.x)}, {"y", ShortestDouble(p.y)}};
+        if (const auto* enemy = obj->GetComponent<Enemy>()) {
+            entry["currentHealth"] = enemy->currentHealth;
+            entry["enemyState"] = EnemyStateName(enemy->enemyState);
+        }
+        list.push_back(std::move(entry));
     }
     return Dump(list);
 }

@@ -18,7 +18,8 @@ const char* GameStateName(GameState state);
 // levelPlaying; what the scene does not hold is null.
 std::string StateJson(const Runtime& runtime);
 
-// [{name, x, y}] of the shown objects whose name starts with `prefix`, in creation order.
+// [{name, x, y}] of the shown objects whose name starts with `prefix`, in creation order; enemies
+// add currentHealth and enemyState.
 std::string ObjectsJson(const Runtime& runtime, std::string_view prefix);
 
 }  // namespace bowhold::app

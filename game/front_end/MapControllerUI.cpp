@@ -31,6 +31,7 @@ void MapControllerUI::Awake() {
 void MapControllerUI::OnEnable() {
     // A turn cut short by the panel closing leaves the buttons locked otherwise.
     allowPressButton = true;
+    pressSeen_ = false;
     SetCurrentMap();
 }
 
@@ -72,8 +73,13 @@ void MapControllerUI::SetDots() {
 void MapControllerUI::Update() { DetectSwipe(); }
 
 void MapControllerUI::DetectSwipe() {
-    if (Input::GetMouseButtonDown(0)) firstClickPos = Input::mousePosition();
-    if (!Input::GetMouseButtonUp(0)) return;
+    if (Input::GetMouseButtonDown(0)) {
+        firstClickPos = Input::mousePosition();
+        pressSeen_ = true;
+    }
+    // The release of the press that opened the map is no swipe: its start was never seen here.
+    if (!Input::GetMouseButtonUp(0) || !pressSeen_) return;
+    pressSeen_ = false;
     secondClickPos = Input::mousePosition();
     currentSwipe = secondClickPos - firstClickPos;
     if (currentSwipe.magnitude() < minSwipeLength) return;

@@ -48,6 +48,7 @@ private:
     void SetCurrentMap();
     void DetectSwipe();
     Routine TurnCo(bool forward);
+    bool pressSeen_ = false;
 };
 
 }  // namespace bowhold

@@ -44,9 +44,11 @@ TEST_F(ContentTest, RegistersTheSplashHomeAndEveryLevel) {
     for (const char* layer : {"Ground", "Enemy", "Fortress", "Player"}) EXPECT_GE(LayerMask::NameToLayer(layer), 8) << layer;
 }
 
-TEST_F(ContentTest, SplashGoesHomeAtTheFirstFrameUnlessReplacedFirst) {
+TEST_F(ContentTest, SplashGoesHomeAfterItsDelayUnlessReplacedFirst) {
     rt->LoadSceneNow("Logo");
-    rt->RunFrames(1);
+    rt->Advance(1.9);
+    EXPECT_EQ(rt->ActiveSceneName(), "Logo");
+    rt->Advance(0.5);
     EXPECT_EQ(rt->ActiveSceneName(), "Menu");
 
     rt->LoadSceneNow("Logo");
