@@ -297,6 +297,36 @@ void SwipeChevrons(Painter& p, const ArtContext&) {
     }
 }
 
+// Frost along the ground while the slow special holds the enemies: a pale band with crystals.
+void SlowField(Painter& p, const ArtContext& ctx) {
+    const Vector2 s = ctx.size;
+    p.FillLinearGradient(Pts{{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}}, {0, 0}, {0, s.y}, Rgb(0xbfe8ff, 0.55f),
+                         Rgb(0xbfe8ff, 0));
+    for (int i = 0; i < 14; ++i) {
+        const float x = s.x * (0.04f + 0.07f * static_cast<float>(i)), y = s.y * (0.25f + 0.2f * Jitter(i));
+        const float r = s.y * (0.14f + 0.05f * Jitter(i + 9));
+        for (int k = 0; k < 3; ++k) {
+            const float a = static_cast<float>(k) * Mathf::PI / 3;
+            const Vector2 d{std::cos(a) * r, std::sin(a) * r};
+            p.Line({x - d.x, y - d.y}, {x + d.x, y + d.y}, r * 0.22f, Rgb(0xffffff, 0.8f));
+        }
+    }
+}
+
+// Gusts pushing the enemies back, away from the castle, while the force special holds.
+void ForceField(Painter& p, const ArtContext& ctx) {
+    const Vector2 s = ctx.size;
+    p.FillLinearGradient(Pts{{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}}, {0, 0}, {0, s.y}, Rgb(0xff8a3a, 0.4f),
+                         Rgb(0xff8a3a, 0));
+    for (int i = 0; i < 9; ++i) {
+        const float x = s.x * (0.06f + 0.105f * static_cast<float>(i)), y = s.y * (0.45f + 0.2f * Jitter(i + 3));
+        const float w = s.y * 0.5f;
+        Shape(p, {{x, y - w * 0.5f}, {x + w * 0.3f, y - w * 0.5f}, {x + w * 0.8f, y}, {x + w * 0.3f, y + w * 0.5f},
+                  {x, y + w * 0.5f}, {x + w * 0.5f, y}},
+              Rgb(0xffd08a, 0.75f), 0);
+    }
+}
+
 // A bought upgrade's button: the orange face gone dull and flat.
 void ButtonDone(Painter& p, const ArtContext& ctx) {
     const float u = std::min(ctx.size.x, ctx.size.y);
@@ -389,6 +419,8 @@ void RegisterHelpArt(gfx::ArtRegistry& r) {
         ItemArrow(p, c, Rgb(0xd8f4ff), Rgb(0xc8f0ff), Rgb(0x5ab8ff));
     });
     r.Register("fx.arrow_trail", ArrowTrail);
+    r.Register("fx.slow_field", SlowField);
+    r.Register("fx.force_field", ForceField);
 }
 
 }  // namespace bowhold::content::art

@@ -9,11 +9,13 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/defence/ArcherManager.h"
 #include "game/level_ui/BoostItemUI.h"
 #include "game/level_ui/InLevelShop.h"
 #include "game/level_ui/InLevelSpecials.h"
@@ -165,6 +167,45 @@ void BuildSpecials(GameObject* hud, GameObject* canvas, MenuManager& menu, InLev
     menu.objTutoralUseSpecialLife = specials.objTutoralUseSpecialLife;
 }
 
+// A look that stays on the field while a special holds, pulsing where the special's own burst shows.
+GameObject* FieldLook(const char* name, const Ref<GameObject>& burst, const char* art) {
+    const GameObject* at = burst.get();
+    if (!at) return nullptr;
+    GameObject* obj = GameObject::Create(name);
+    obj->transform().SetPosition(at->transform().position());
+    auto* sprite = obj->AddComponent<SpriteRenderer>();
+    sprite->sprite = ArtSprite(art, {15, 1.4f}, {0.5f, 0});
+    const SpriteRenderer* burstSprite = at->GetComponent<SpriteRenderer>();
+    sprite->sortingOrder = burstSprite ? burstSprite->sortingOrder : 0;
+    AddToggleAnim(*obj, "on", true)->SetBool("on", true);
+    obj->SetActive(false);
+    return obj;
+}
+
+// The specials in force, with their seconds left, beside the arrow items'.
+void BuildInForce(GameObject* hud, InLevelSpecials& specials, const ArcherManager* archers) {
+    GameObject* row = MakeRect("SpecialsInForce", hud, HelpAt(kTopLeft, {450, -110}, {140, 60}, {0, 0.5f}));
+    struct Look {
+        const char* name;
+        const char* icon;
+        Ref<GameObject>* obj;
+        Ref<Text>* label;
+    };
+    const Look looks[] = {{"iconSlowInForce", "ui.special_slow", &specials.iconSlowInForce, &specials.textSlowInForce},
+                          {"iconForceInForce", "ui.special_force", &specials.iconForceInForce,
+                           &specials.textForceInForce}};
+    for (int i = 0; i < 2; ++i) {
+        Image* icon = MakeImage(looks[i].name, row, HelpAt({0, 0.5f}, {30 + 70.0f * static_cast<float>(i), 0}, {56, 56}),
+                                looks[i].icon, Color::white());
+        *looks[i].label = MakeLabel("Seconds", icon->gameObject(), HelpAt(kBottomRight, {-6, 6}, {40, 26}), "", 20);
+        *looks[i].obj = icon->gameObject();
+        icon->gameObject()->SetActive(false);
+    }
+    if (!archers) return;
+    specials.objSlowInForce = FieldLook("SlowInForce", archers->objSuperSpecialSlow, "fx.slow_field");
+    specials.objForceInForce = FieldLook("ForceInForce", archers->objSuperSpecialForce, "fx.force_field");
+}
+
 }  // namespace
 
 LevelHelp BuildLevelHelp() {
@@ -206,6 +247,7 @@ LevelHelp BuildLevelHelp() {
     auto* specials = menu->gameObject()->AddComponent<InLevelSpecials>();
     out.specials = specials;
     BuildSpecials(hud, canvas, *menu, *specials);
+    BuildInForce(hud, *specials, FindInScene<ArcherManager>(*canvas->scene()));
     specials->buttonPause = menu->buttonPause;
     specials->buttonBoost = out.itemsButton;
     specials->buttonPotions = potions;

@@ -1,8 +1,12 @@
 #include "game/level_ui/InLevelSpecials.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
 #include "game/defence/ArrowProjectile.h"
@@ -91,6 +95,17 @@ void InLevelSpecials::Update() {
         Offer(Special::Life);
     }
     if (Offerable(Special::Archer)) Offer(Special::Archer);
+    ShowInForce("isSpecialSlow", slowEnds_, objSlowInForce, iconSlowInForce, textSlowInForce);
+    ShowInForce("isSpecialForce", forceEnds_, objForceInForce, iconForceInForce, textForceInForce);
+}
+
+void InLevelSpecials::ShowInForce(const char* key, double end, const Ref<GameObject>& field,
+                                  const Ref<GameObject>& icon, const Ref<Text>& label) {
+    const bool on = Pref(key) == 1 && Pref("isGameEnd") == 0;
+    for (const Ref<GameObject>* obj : {&field, &icon})
+        if (GameObject* g = obj->get(); g && g->activeSelf() != on) g->SetActive(on);
+    if (Text* seconds = label.get(); seconds && on)
+        seconds->text = std::to_string(static_cast<int>(std::max(end - Time::time(), 0.0)));
 }
 
 void InLevelSpecials::Offer(Special s) {
@@ -177,6 +192,7 @@ void InLevelSpecials::UseSpecialSlow() {
     if (!BeginUse(Special::Slow)) return;
     ShowOnField(&ArcherManager::objSuperSpecialSlow);
     PlayerPrefs::SetInt("isSpecialSlow", 1);
+    slowEnds_ = Time::time() + kSpecialSeconds;
     FillFortress();
     Release(Special::Slow);
     StartRoutine(SlowTimerCo());
@@ -186,6 +202,7 @@ void InLevelSpecials::UseSpecialForce() {
     if (!BeginUse(Special::Force)) return;
     ShowOnField(&ArcherManager::objSuperSpecialForce);
     PlayerPrefs::SetInt("isSpecialForce", 1);
+    forceEnds_ = Time::time() + kSpecialSeconds;
     FillFortress();
     Release(Special::Force);
     StartRoutine(ForceTimerCo());

@@ -14,6 +14,7 @@ namespace bowhold {
 
 class BoostItemUI;
 class Button;
+class Text;
 
 class InLevelSpecials : public Behaviour {
 public:
@@ -31,6 +32,11 @@ public:
     RoutineHandle MyWaitToShowSpecialSlow, MyWaitToShowSpecialForce;
     Ref<Button> buttonPause, buttonBoost, buttonPotions, buttonShop1, buttonShop2;
     Ref<bowhold::BoostItemUI> BoostItemUI;
+    // While the slow and force specials are in force: a lasting look on the battlefield and a HUD
+    // icon whose label counts the seconds left. Each optional.
+    Ref<GameObject> objSlowInForce, objForceInForce;
+    Ref<GameObject> iconSlowInForce, iconForceInForce;
+    Ref<Text> textSlowInForce, textForceInForce;
 
     void Awake() override;
     void Update() override;
@@ -56,6 +62,10 @@ private:
     Routine ShowCo(Special s);
     Routine SlowTimerCo();
     Routine ForceTimerCo();
+    void ShowInForce(const char* key, double end, const Ref<GameObject>& field, const Ref<GameObject>& icon,
+                     const Ref<Text>& label);
+
+    double slowEnds_ = 0, forceEnds_ = 0;  // game time
 };
 
 }  // namespace bowhold

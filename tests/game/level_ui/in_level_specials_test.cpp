@@ -7,6 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
 #include "game/defence/TheFortrest.h"
@@ -153,6 +154,8 @@ TEST_F(InLevelSpecialsTest, ForceFollowsSlowAndLastsThirtySeconds) {
         PlayerPrefs::SetInt(key, 1);
     Build(190);
     specials->isEnableSpecialArcher = false;
+    specials->iconForceInForce = Hidden("iconForceInForce");
+    specials->textForceInForce = Add<Text>("Seconds");
     Frames(1);
     Hurt();
     Frames(2);
@@ -166,8 +169,12 @@ TEST_F(InLevelSpecialsTest, ForceFollowsSlowAndLastsThirtySeconds) {
     EXPECT_EQ(Pref("isSpecialForce"), 1);
     EXPECT_FLOAT_EQ(fortress->currentHealth, fortress->maxHealth);
     EXPECT_TRUE(On(archers->objSuperSpecialForce));
-    Advance(30.1);
+    Advance(10);
+    EXPECT_TRUE(On(specials->iconForceInForce));
+    EXPECT_EQ(specials->textForceInForce->text, "19");
+    Advance(20.1);
     EXPECT_EQ(Pref("isSpecialForce"), 0);
+    EXPECT_FALSE(On(specials->iconForceInForce));
 }
 
 }  // namespace
