@@ -117,6 +117,8 @@ void DressDodge(MenuManager& menu) {
     if (Image* swipe = menu.imageIncreaseLifeGray.get()) swipe->gameObject()->SetActive(false);
     menu.objButtonStrongerCastle = menu.objStrongerButton = nullptr;
     menu.imageIncreaseLifeGray = nullptr;
+    for (const char* pool : {"OtherPool", "OtherPoolText"})  // there is no gray pool to show under it
+        if (GameObject* obj = FindIn(menu.UI.get(), pool)) obj->SetActive(false);
     GameObject* ring = GameObject::Create("DodgeRing");
     auto* sprite = ring->AddComponent<SpriteRenderer>();
     sprite->sprite = ArtSprite("levels.dodge_ring", {1.4f, 1.4f});
