@@ -24,6 +24,7 @@
 #include "game/defence/ArcherManager.h"
 #include "game/front_end/SelectToEpicGame.h"
 #include "game/front_end/SelectToLegendaryGame.h"
+#include "game/level_ui/BoostItemUI.h"
 #include "game/level_ui/MenuManager.h"
 
 namespace bowhold::content::modes {
@@ -293,6 +294,7 @@ void BuildLegendaryDialog(const Scene& scene) {
     select->objTutorialLegendary =
         Hint(panel, "objTutorialLegendary", phrase::kLegendaryHint, canvas, "CloseTutorialLegendary");
     select->objItemSelectedDialog = dialog;
+    if (auto* items = FindInScene<BoostItemUI>(scene)) items->objMenuLegendary = dialog;  // no item panel over it
     dialog->SetActive(false);
     select->objInfoDialog = InfoDialog(canvas, phrase::kLegendaryTitle, phrase::kLegendaryInfo, canvas);
 
