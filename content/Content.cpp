@@ -22,6 +22,7 @@
 #include "content/front_end/MapArt.h"
 #include "content/front_end/MenuScene.h"
 #include "content/modes/ModeLevelScenes.h"
+#include "content/shop/ShopData.h"
 #include "content/ui/LevelFlowPanels.h"
 #include "content/ui/LevelHelpPanels.h"
 #include "content/ui/LevelHints.h"
@@ -186,6 +187,7 @@ void CreateBootObjects() {
     GameObject* init = GameObject::Create("MyInit");
     init->AddComponent<MyInit>();
     runtime.DontDestroyOnLoad(init);
+    runtime.DontDestroyOnLoad(CreateGameMode());
 }
 
 }  // namespace bowhold::content

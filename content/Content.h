@@ -33,7 +33,8 @@ const Prefab* FindPrefab(std::string_view name);
 const std::vector<LevelData>& Levels();
 
 // The objects that outlive every scene ("GameLevelSetup" with one LevelWave child per level,
-// "MyInit"), in the current runtime. A second call on the same runtime does nothing.
+// "MyInit", "GameMode" with the shop's prices), in the current runtime. A second call on the same
+// runtime does nothing.
 void CreateBootObjects();
 
 }  // namespace bowhold::content

@@ -2,6 +2,7 @@
 
 #include "content/art/ArtFamilies.h"
 #include "content/art/ModeArt.h"
+#include "content/shop/ShopArt.h"
 
 namespace bowhold::content {
 
@@ -23,6 +24,7 @@ void RegisterArt(gfx::ArtRegistry& registry) {
     RegisterFieldEffectArt(registry);
     RegisterModeArt(registry);
     RegisterHelpArt(registry);
+    RegisterShopArt(registry);
 }
 
 }  // namespace bowhold::content

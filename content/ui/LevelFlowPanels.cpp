@@ -6,6 +6,7 @@
 #include "content/defence/HudWidgets.h"
 #include "content/defence/LevelHud.h"
 #include "content/enemies/EnemyArt.h"
+#include "content/shop/ShopPanel.h"
 #include "content/ui/UiText.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -226,23 +227,11 @@ void AddShopButton(MenuManager& menu, GameObject* row) {
 
 void BuildShop(GameObject* canvas, MenuManager& menu) {
     GameObject* shop = MakeScreen(kShopObject, canvas);
-    MakeImage("Panel", shop, At(kCentre, {0, 0}, {900, 560}), "ui.panel", Color::white());
-    MakeLabel("Title", shop, At(kCentre, {0, 220}, {600, 60}), Say(phrase::kShop), 44, kTitle);
-    MakeImage("CoinIcon", shop, At(kCentre, {-60, 160}, {40, 40}), "ui.coin", Color::white());
-    menu.textCoin = MakeLabel("Coins", shop, At(kCentre, {30, 160}, {160, 40}), "0", 30, kCream);
-    MakeRect("Items", shop, At(kCentre, {0, -10}, {820, 280}));
-    MakeShopButton("ButtonClose", shop, At(kCentre, {0, -220}, {200, 60}), menu, false, phrase::kClose);
-    const char* floating[] = {"TextFloating", "TextFloating2"};
-    Ref<GameObject>* fields[] = {&menu.objTextFloating, &menu.objTextFloating2};
-    for (int i = 0; i < 2; ++i) {
-        Text* text = MakeLabel(floating[i], shop, At(kCentre, {0, 100 - 40.0f * i}, {400, 36}), "+500", 28, kTitle);
-        text->gameObject()->SetActive(false);
-        *fields[i] = text->gameObject();
-    }
-    Text* noCoins = MakeLabel("DialogGetCoin", shop, At(kCentre, {0, -150}, {500, 36}), Say(phrase::kNotEnoughCoins),
-                              26, kWarning);
-    noCoins->gameObject()->SetActive(false);
-    menu.objDialogGetCoin1 = noCoins->gameObject();
+    const ShopPanel panel = BuildShopPanel(*shop);
+    panel.closeButton->onClick.AddCall(menu.gameObject(), "OpenShop", false);
+    menu.objTextFloating = panel.objRewarded;
+    menu.objTextFloating2 = panel.objNotEnoughCoin;
+    menu.objDialogGetCoin1 = panel.freeCoinsPanel;
     menu.objShop = shop;
     AddShopButton(menu, menu.objVictoryButtons.get());
     AddShopButton(menu, menu.objFailButtons.get());

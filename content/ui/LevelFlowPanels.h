@@ -19,7 +19,7 @@ inline constexpr const char* kLevelFlowCanvas = "LevelFlowCanvas";
 inline constexpr const char* kStartObject = "StartUI";
 inline constexpr const char* kPauseObject = "PauseUI";
 inline constexpr const char* kLoadingObject = "LoadingUI";
-inline constexpr const char* kShopObject = "ShopUI";
+inline constexpr const char* kShopObject = "objShop";
 inline constexpr const char* kShopButtonObject = "ButtonShop";
 
 // `level` is the scene's level number, for the banner.

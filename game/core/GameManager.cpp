@@ -46,8 +46,8 @@ void GameManager::Awake() {
     State = GameState::Menu;
     listeners.clear();
     if (Application::platform() == RuntimePlatform::Android) {
-        AdService().DestroyAd();
-        AdService().RequestInterstitial();
+        DestroyAd();
+        RequestInterstitial();
     }
     PlayerPrefs::SetInt("isWitchDead", 0);
     PlayerPrefs::SetInt("isGameEnd", 0);
@@ -65,7 +65,27 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+    DestroyAd();
     if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::RequestInterstitial() {
+    interstitial = AdService().CreateInterstitial(interstitialAdsId);
+    if (!interstitial) return;
+    InterstitialEvents events;
+    events.onLoaded = [this] { HandleInterstitialLoaded(); };
+    events.onFailedToLoad = [this] { HandleInterstitialFailedToLoad(); };
+    events.onOpened = [this] { HandleInterstitialOpened(); };
+    events.onClosed = [this] { HandleInterstitialClosed(); };
+    interstitial->SetEvents(std::move(events));
+    interstitial->Load(AdRequest{});
+}
+
+// The runtime's collector has nothing to collect here: dropping the handle frees it.
+void GameManager::DestroyAd() {
+    if (!interstitial) return;
+    interstitial->Destroy();
+    interstitial.reset();
 }
 
 void GameManager::AddListener(IListener* l) {

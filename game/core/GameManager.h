@@ -2,6 +2,8 @@
 // The state holder of a level scene: the run's state, its listeners, score and coins, and the two
 // ends of a run. Whichever end comes first sets the "isGameEnd" latch and the other does nothing.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -9,6 +11,7 @@
 #include "engine/Object.h"
 #include "game/core/GameState.h"
 #include "game/core/IListener.h"
+#include "game/services/AdService.h"
 
 namespace bowhold {
 
@@ -23,6 +26,9 @@ public:
     int Point = 0;
     int CoinBattle = 0;
     std::vector<Ref<GameObject>> enemyAlives;
+    // The level's interstitial (Android only; null elsewhere) and its unit.
+    std::unique_ptr<IInterstitialAd> interstitial;
+    std::string interstitialAdsId = "bowhold-interstitial";
 
     void Awake() override;
     void OnDestroy() override;
@@ -40,6 +46,14 @@ public:
     void RigisterEnemy(GameObject* obj);
     void RemoveEnemy(GameObject* obj);
     int EnemyAlive() const;
+
+    void RequestInterstitial();
+    // Releases the interstitial held, if any.
+    void DestroyAd();
+    void HandleInterstitialLoaded() {}
+    void HandleInterstitialFailedToLoad() {}
+    void HandleInterstitialOpened() {}
+    void HandleInterstitialClosed() {}
 
 private:
     template <class Hook>

@@ -23,6 +23,7 @@
 #include "game/defence/TheFortrest.h"
 #include "game/level_ui/SceneLoading.h"
 #include "game/level_ui/UI_UI.h"
+#include "game/services/AnalyticsService.h"
 #include "game/services/BlackScreenUI.h"
 #include "game/services/SoundManager.h"
 
@@ -412,8 +413,8 @@ void MenuManager::LoadNextLevel() {
         LoadScene(std::to_string(GlobalValue::levelPlaying));
         return;
     }
-    if (Application::platform() == RuntimePlatform::Android && logAnalyticsEvent)
-        logAnalyticsEvent("game_for_free_completed ", "status", "game for free completed");
+    if (Application::platform() == RuntimePlatform::Android)
+        AnalyticsService().LogEvent("game_for_free_completed ", "status", "game for free completed");
     LoadWithFlag("isFnishAndGoToNextGame", "Menu");
 }
 

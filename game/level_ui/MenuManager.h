@@ -88,9 +88,6 @@ public:
     Ref<GameObject> objTutoralUseSpecialLife;
     Ref<GameObject> objButtonPotions, objButtonShop1, objButtonShop2;
 
-    // The analytics SDK's log call (event, parameter, value); none on the desktop.
-    std::function<void(const std::string&, const std::string&, const std::string&)> logAnalyticsEvent;
-
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -3,7 +3,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/TheFortrest.h"
-#include "game/services/AdService.h"
+#include "game/core/GameManager.h"
 #include "game/services/SoundManager.h"
 
 namespace bowhold {
@@ -73,8 +73,8 @@ Routine Menu_Victory::ShowStars() {
 void Menu_Victory::ShowInterstitialAd() {
     if (!isShowInterstitialAd) return;
     isShowInterstitialAd = false;
-    IAdService& ads = AdService();
-    if (ads.IsInterstitialLoaded()) ads.ShowInterstitial();
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->interstitial && gm->interstitial->IsLoaded()) gm->interstitial->Show();
 }
 
 }  // namespace bowhold

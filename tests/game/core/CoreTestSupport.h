@@ -39,14 +39,4 @@ public:
     void UpdateEnemyWavePercent(float current, float total) override { progress.emplace_back(current, total); }
 };
 
-class RecordingAdService : public IAdService {
-public:
-    std::vector<std::string> calls;
-    void Initialize(std::function<void()>) override { calls.push_back("Initialize"); }
-    void RequestInterstitial() override { calls.push_back("RequestInterstitial"); }
-    void DestroyAd() override { calls.push_back("DestroyAd"); }
-    bool IsInterstitialLoaded() const override { return false; }
-    void ShowInterstitial() override { calls.push_back("ShowInterstitial"); }
-};
-
 }  // namespace bowhold::test

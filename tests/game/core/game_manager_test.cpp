@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
+#include "game/services/FakeAdService.h"
 #include "tests/game/core/CoreTestSupport.h"
 #include "tests/support/game/RuntimeFixture.h"
 
@@ -51,15 +52,22 @@ TEST_F(GameManagerTest, AdsAreInitialisedEverywhereAndTheInterstitialRequestedOn
     struct Case { RuntimePlatform platform; std::vector<std::string> calls; };
     const Case cases[] = {
         {RuntimePlatform::LinuxPlayer, {"Initialize"}},
-        {RuntimePlatform::Android, {"Initialize", "DestroyAd", "RequestInterstitial"}},
+        {RuntimePlatform::Android, {"Initialize", "CreateInterstitial bowhold-interstitial", "LoadInterstitial"}},
     };
     for (const Case& c : cases) {
         Restart();
-        test::RecordingAdService ads;
+        FakeAdService ads;
         SetAdService(&ads);
         rt->app().platform = c.platform;
-        Add<GameManager>("GameManager");
+        GameObject* obj = Make("GameManager");
+        auto* manager = obj->AddComponent<GameManager>();
         EXPECT_EQ(ads.calls, c.calls);
+        EXPECT_EQ(manager->interstitial != nullptr, c.platform == RuntimePlatform::Android);
+        // The interstitial goes with its level: released, not left to the SDK.
+        rt->Destroy(obj, 0);
+        Frames(1);
+        EXPECT_EQ(ads.Count("DestroyInterstitial"), c.platform == RuntimePlatform::Android ? 1 : 0);
+        EXPECT_FALSE(ads.HasInterstitial());
         SetAdService(nullptr);
     }
 }

@@ -29,6 +29,7 @@
 #include "game/defence/TheFortrest.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/level_ui/SceneLoading.h"
+#include "game/services/AnalyticsService.h"
 #include "game/services/SoundManager.h"
 #include "tests/support/game/RuntimeFixture.h"
 
@@ -423,7 +424,6 @@ TEST_F(LevelFlowTest, EverySceneChangeWritesItsReturnFlag) {
 }
 
 TEST_F(LevelFlowTest, TheNextLevelLoadsOnceAndGoesHomeAfterTheLastStoryLevel) {
-    std::vector<std::tuple<std::string, std::string, std::string>> events;
     for (const bool android : {false, true}) {
         SCOPED_TRACE(android ? "android" : "desktop");
         Reload();
@@ -437,18 +437,20 @@ TEST_F(LevelFlowTest, TheNextLevelLoadsOnceAndGoesHomeAfterTheLastStoryLevel) {
         Reload();
         if (android) rt->app().platform = RuntimePlatform::Android;
         GlobalValue::levelPlaying = GlobalValue::finishGameAtLevel;
-        events.clear();
-        Load("70", [&] { menu->logAnalyticsEvent = [&](auto& e, auto& p, auto& v) { events.emplace_back(e, p, v); }; });
+        RecordingAnalyticsService analytics;
+        SetAnalyticsService(&analytics);
+        Load("70");
         menu->gameObject()->SendMessage("LoadNextLevel");
         menu->gameObject()->SendMessage("LoadNextLevel");
         EXPECT_EQ(GlobalValue::levelPlaying, 70);
         EXPECT_EQ(Pref("isFnishAndGoToNextGame"), 1);
         EXPECT_EQ(SceneAfterLoading(), "Menu");
-        using Event = std::tuple<std::string, std::string, std::string>;
+        using Event = RecordingAnalyticsService::Event;
         const std::vector<Event> expected =
             android ? std::vector<Event>{{"game_for_free_completed ", "status", "game for free completed"}}
                     : std::vector<Event>{};
-        EXPECT_EQ(events, expected);
+        EXPECT_EQ(analytics.events, expected);
+        SetAnalyticsService(nullptr);
     }
 }
 

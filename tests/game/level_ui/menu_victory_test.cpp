@@ -11,21 +11,12 @@
 #include "game/defence/TheFortrest.h"
 #include "game/level_ui/Menu_Victory.h"
 #include "game/services/AdService.h"
+#include "game/services/FakeAdService.h"
 #include "tests/game/level_ui/LevelSceneFixture.h"
 
 using namespace bowhold;
 
 namespace {
-
-class LoadedInterstitial : public IAdService {
-public:
-    int shown = 0;
-    void Initialize(std::function<void()>) override {}
-    void RequestInterstitial() override {}
-    void DestroyAd() override {}
-    bool IsInterstitialLoaded() const override { return true; }
-    void ShowInterstitial() override { ++shown; }
-};
 
 class MenuVictoryTest : public test::LevelSceneFixture {
 protected:
@@ -95,21 +86,28 @@ TEST_F(MenuVictoryTest, OutsideTheStoryEveryVictoryShowsThreeStarsAndSavesNone) 
     EXPECT_FALSE(PlayerPrefs::HasKey("LevelStars12"));
 }
 
-TEST_F(MenuVictoryTest, InterstitialOnlyWhenAskedAndAtMostOnce) {
-    LoadedInterstitial ads;
-    for (int asked : {0, 1}) {
-        SCOPED_TRACE(asked);
+TEST_F(MenuVictoryTest, InterstitialOnlyWhenAskedLoadedAndAtMostOnce) {
+    struct Case {
+        int asked;
+        bool loaded;
+        int shown;
+    };
+    for (const Case& c : {Case{0, true, 0}, Case{1, true, 1}, Case{1, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.asked << c.loaded);
+        FakeAdService ads;
+        ads.loadsAtOnce = c.loaded;
         Reload();
         SetAdService(&ads);
-        ads.shown = 0;
-        SetPref("isShowInterstitialAd", asked);
+        rt->app().platform = RuntimePlatform::Android;
+        SetPref("isShowInterstitialAd", c.asked);
         WinWith(1);
         Advance(3);
-        EXPECT_EQ(ads.shown, asked);
+        EXPECT_EQ(ads.Count("ShowInterstitial"), c.shown);
         victory->ShowInterstitialAd();
-        EXPECT_EQ(ads.shown, 1);
+        EXPECT_EQ(ads.Count("ShowInterstitial"), c.loaded ? 1 : 0);
+        EXPECT_EQ(ads.Count("LoadInterstitial"), 1);  // nothing is retried
+        SetAdService(nullptr);
     }
-    SetAdService(nullptr);
 }
 
 }  // namespace
