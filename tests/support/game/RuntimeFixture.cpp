@@ -9,7 +9,10 @@
 #include "game/defence/ArcherManager.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/services/AdService.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/GameMode.h"
 #include "game/services/SoundManager.h"
+#include "game/shop/NotEnoughCoins.h"
 
 namespace bowhold::test {
 
@@ -22,7 +25,10 @@ void ResetGameStatics() {
     ArcherManager::Instance = nullptr;
     MenuManager::Instance = nullptr;
     GlobalValue::levelPlaying = 1;
+    GameMode::Instance = nullptr;
+    NotEnoughCoins::Instance = nullptr;
     SetAdService(nullptr);
+    SetAnalyticsService(nullptr);
 }
 
 RuntimeFixture::RuntimeFixture() {
