@@ -166,7 +166,7 @@ TEST_F(AdsTest, AnalyticsKeepsAPhoneAwakeOnly) {
         rt->app().targetFrameRate = 30;
         Add<Analytics>("Analytics");
         EXPECT_EQ(rt->app().targetFrameRate, 60);
-        EXPECT_EQ(rt->app().screenNeverSleeps, android);
+        EXPECT_EQ(rt->app().screenMaySleep, !android);
     }
 }
 
