@@ -11,6 +11,7 @@
 #include "content/front_end/MenuDialogs.h"
 #include "content/front_end/StoryMapPanel.h"
 #include "content/front_end/StudioDialogPanel.h"
+#include "content/shop/ShopPanel.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -117,10 +118,7 @@ void BuildPanels(GameObject* home, MainMenuHomeScene& menu) {
     menu.MapUI = map;
 
     GameObject* shop = MakePanel("ShopUI", home);
-    // The shop's cards go here, from the shop's own panel builder.
-    MakeLabel("Title", shop, At(kTop, {0, -70}, {900, 60}), Say(phrase::kShop), 44, kGold);
-    MakeCall("OpenShop", shop, At(kTopLeft, {100, -70}, {160, 64}), "ui.button_red", menu.gameObject(), "OpenShop", false,
-             Say(phrase::kClose));
+    BuildShopPanel(*shop).closeButton->onClick.AddCall(menu.gameObject(), "OpenShop", false);
     shop->SetActive(false);
     menu.ShopUI = shop;
 

@@ -69,8 +69,8 @@ CardParts MakeCardFace(const CardSpec& spec, GameObject* page, Vector2 at) {
     parts.info = Label("Info", parts.card, {48, 18}, {146, 96}, Say(spec.info), 15, kCream, TextAnchor::MiddleLeft);
     parts.buy = MakeButton(std::string("Buy") + spec.object, parts.card, At({0, -80}, {184, 44}), "ui.button_green", nullptr,
                            "");
-    MakeImage("Coin", parts.buy->gameObject(), At({-62, 0}, {30, 30}), "ui.coin", Color::white());
-    parts.price = Label("Price", parts.buy->gameObject(), {16, 0}, {120, 40}, "", 22, Color::white());
+    MakeImage("Coin", parts.buy->gameObject(), At({-66, 0}, {28, 28}), "ui.coin", Color::white());
+    parts.price = Label("Price", parts.buy->gameObject(), {14, 0}, {144, 40}, "", 20, Color::white());
     return parts;
 }
 
@@ -162,7 +162,7 @@ Image* MakeTab(const char* name, GameObject* board, float x, const Phrase& capti
                ShopManager& manager, GameObject* page) {
     Button* tab = MakeButton(name, board, At({x, 222}, {330, 62}), "shop.tab_off", nullptr, "");
     tab->onClick.AddCall(manager.gameObject(), "SwichPanel", page);
-    MakeImage("Icon", tab->gameObject(), At({-110, 2}, {46, 46}), icon, Color::white());
+    MakeImage("Icon", tab->gameObject(), At({-100, 0}, {42, 42}), icon, Color::white());
     Label("Caption", tab->gameObject(), {24, 0}, {220, 44}, Say(caption), 26, Color::white());
     return tab->GetComponent<Image>();
 }

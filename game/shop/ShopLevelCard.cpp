@@ -52,7 +52,10 @@ void ShopLevelCard::CurrentStatusUpdate(int level) {
     SetDots(level);
     if (level < maxUpgrade) return;
     if (Text* coins = coinTxt.get()) coins->text = FullText();
-    if (Button* button = upgradeButton.get()) button->SetEnabled(false);
+    if (Button* button = upgradeButton.get()) {
+        button->SetEnabled(false);
+        button->interactable = false;  // drawn as spent, not as a live price
+    }
     SetDots(maxUpgrade);
 }
 
