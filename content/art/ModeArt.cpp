@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "content/art/ArtKit.h"
 
@@ -142,6 +144,92 @@ void MapBack(Painter& p, const ArtContext& ctx, Color sky) {
     p.FillPolygon(hills, Shade(sky, 0.3f));
 }
 
+
+// A mode button's plate: carved stone while locked (with the lock drawn in), gold-rimmed once open.
+void ModeButtonFace(Painter& p, const ArtContext& ctx, bool open) {
+    const Vector2 s = ctx.size;
+    const float r = std::min(s.x, s.y) * 0.16f;
+    p.FillRoundedRect({0, 0}, s, r, kInk);
+    p.FillRoundedRect({s.x * 0.03f, s.y * 0.04f}, {s.x * 0.94f, s.y * 0.92f}, r * 0.85f, open ? kGold : Rgb(0x6a6470));
+    const Pts inner = RoundRectPoints({s.x * 0.07f, s.y * 0.09f}, {s.x * 0.86f, s.y * 0.82f}, r * 0.6f);
+    if (open) {
+        p.FillLinearGradient(inner, {0, s.y}, {0, 0}, Rgb(0x5a7ad0), Rgb(0x243a7a));
+        p.FillEllipse({s.x * 0.5f, s.y * 0.78f}, {s.x * 0.36f, s.y * 0.1f}, {1, 1, 1, 0.18f});
+    } else {
+        p.FillLinearGradient(inner, {0, s.y}, {0, 0}, Rgb(0x4a4650), Rgb(0x2a2830));
+    }
+}
+
+void Glyph(Painter& p, const ArtContext& ctx, int kind) {
+    Square(p, ctx);
+    switch (kind) {
+        case 0:  // crossed swords
+            for (float d : {-1.0f, 1.0f}) {
+                p.Line({0.5f - d * 0.3f, 0.18f}, {0.5f + d * 0.26f, 0.84f}, 0.1f, kInk);
+                p.Line({0.5f - d * 0.3f, 0.18f}, {0.5f + d * 0.26f, 0.84f}, 0.06f, kSteel);
+                p.Line({0.5f - d * 0.12f - 0.08f, 0.38f + d * 0.0f}, {0.5f - d * 0.12f + 0.08f, 0.32f}, 0.05f, kGold);
+            }
+            break;
+        case 1:  // a horned skull: the attackers' side
+            Disc(p, {0.5f, 0.56f}, 0.26f, Rgb(0xf0e8d8), kEdge);
+            Box(p, {0.38f, 0.2f}, {0.24f, 0.16f}, 0.04f, Rgb(0xf0e8d8), kEdge);
+            for (float x : {0.4f, 0.6f}) p.FillCircle({x, 0.56f}, 0.06f, kInk);
+            for (float d : {-1.0f, 1.0f})
+                Shape(p, {{0.5f + d * 0.2f, 0.74f}, {0.5f + d * 0.42f, 0.94f}, {0.5f + d * 0.3f, 0.7f}}, Rgb(0xc04a3a), kEdge * 0.5f);
+            break;
+        case 2:  // a crown
+            Shape(p, {{0.18f, 0.3f}, {0.82f, 0.3f}, {0.86f, 0.74f}, {0.68f, 0.52f}, {0.5f, 0.8f}, {0.32f, 0.52f}, {0.14f, 0.74f}},
+                  kGold, kEdge);
+            for (float x : {0.32f, 0.5f, 0.68f}) p.FillCircle({x, 0.38f}, 0.045f, Rgb(0x4ad0e0));
+            break;
+        case 3:  // an eye
+            Shape(p, OvalPoints({0.5f, 0.5f}, {0.38f, 0.2f}), kWhite, kEdge);
+            Disc(p, {0.5f, 0.5f}, 0.13f, Rgb(0x3a7ac0), 0);
+            p.FillCircle({0.5f, 0.5f}, 0.06f, kInk);
+            break;
+        case 4:  // a star burst
+            Shape(p, StarPoints({0.5f, 0.5f}, 0.42f, 0.2f, 8), Rgb(0xffb040), kEdge);
+            break;
+        case 5:  // a gem
+            Shape(p, {{0.5f, 0.86f}, {0.82f, 0.6f}, {0.5f, 0.12f}, {0.18f, 0.6f}}, Rgb(0x3ad0a0), kEdge);
+            break;
+        case 6:  // a lever
+            Box(p, {0.22f, 0.16f}, {0.56f, 0.16f}, 0.04f, Rgb(0x6a6470), kEdge);
+            p.Line({0.5f, 0.3f}, {0.7f, 0.78f}, 0.08f, kInk);
+            p.Line({0.5f, 0.3f}, {0.7f, 0.78f}, 0.05f, Rgb(0xa0703a));
+            Disc(p, {0.72f, 0.8f}, 0.08f, Rgb(0xe05a48), kEdge * 0.6f);
+            break;
+        case 7:  // two cards
+            for (auto [x, c] : {std::pair{0.36f, Rgb(0xe05a48)}, std::pair{0.6f, Rgb(0x4a8ae0)}})
+                Box(p, {x - 0.14f, 0.22f}, {0.28f, 0.52f}, 0.05f, c, kEdge);
+            break;
+        default:  // an arrow passing by
+            p.Line({0.14f, 0.3f}, {0.8f, 0.64f}, 0.06f, kInk);
+            Shape(p, {{0.9f, 0.7f}, {0.72f, 0.72f}, {0.8f, 0.56f}}, kSteel, kEdge * 0.5f);
+            break;
+    }
+}
+
+void Warrior(Painter& p, const ArtContext& ctx, bool won) {
+    FitDesign(p, ctx, {0.8f, 1.1f});
+    const Color body = won ? kGold : Rgb(0x4a4650);
+    Disc(p, {0.4f, 0.88f}, 0.14f, body, kEdge);
+    Shape(p, {{0.22f, 0.72f}, {0.58f, 0.72f}, {0.62f, 0.32f}, {0.18f, 0.32f}}, body, kEdge);
+    Limb(p, {0.3f, 0.32f}, {0.26f, 0.04f}, 0.07f, 0.06f, body, kEdge);
+    Limb(p, {0.5f, 0.32f}, {0.54f, 0.04f}, 0.07f, 0.06f, body, kEdge);
+    p.Line({0.68f, 0.3f}, {0.68f, 1.02f}, 0.05f, won ? kSteel : Rgb(0x6a6470));
+}
+
+void Glow(Painter& p, const ArtContext& ctx) {
+    const Vector2 c = ctx.size * 0.5f;
+    p.FillRadialGradient(c, ctx.size * 0.5f, WithAlpha(kWhite, 0.55f), WithAlpha(kWhite, 0));
+}
+
+void Ember(Painter& p, const ArtContext& ctx) {
+    Square(p, ctx);
+    p.FillRadialGradient({0.5f, 0.5f}, {0.5f, 0.5f}, Rgb(0xffe08a, 0.95f), Rgb(0xff5a20, 0));
+}
+
 }  // namespace
 
 void RegisterModeArt(gfx::ArtRegistry& r) {
@@ -155,6 +243,20 @@ void RegisterModeArt(gfx::ArtRegistry& r) {
     r.Register("mode.card_epic", [](Painter& p, const ArtContext& c) { Card(p, c, Rgb(0x6a2a3a)); });
     r.Register("mode.card_legendary", [](Painter& p, const ArtContext& c) { Card(p, c, Rgb(0x2a5a6a)); });
     r.Register("mode.path", Path);
+    r.Register("mode.button_locked", [](Painter& p, const ArtContext& c) { ModeButtonFace(p, c, false); });
+    r.Register("mode.button_open", [](Painter& p, const ArtContext& c) { ModeButtonFace(p, c, true); });
+    const char* glyphs[] = {"challenge", "epic", "legendary", "hidden", "special", "premium", "switch", "memory", "dodge"};
+    for (int i = 0; i < 9; ++i)
+        r.Register(std::string("mode.icon_") + glyphs[i], [i](Painter& p, const ArtContext& c) { Glyph(p, c, i); });
+    r.Register("mode.warrior_off", [](Painter& p, const ArtContext& c) { Warrior(p, c, false); });
+    r.Register("mode.warrior_on", [](Painter& p, const ArtContext& c) { Warrior(p, c, true); });
+    r.Register("mode.glow", Glow);
+    r.Register("mode.map_glow", Glow);
+    r.Register("mode.ember", Ember);
+    r.Register("mode.stone", [](Painter& p, const ArtContext& c) {
+        p.FillEllipse(c.size * 0.5f, c.size * 0.46f, Rgb(0xe8d8b0, 0.9f));
+    });
+    r.Register("mode.card_challenge", [](Painter& p, const ArtContext& c) { Card(p, c, Rgb(0x6a4a2a)); });
     struct Family {
         const char* name;
         Color glow, sky;
