@@ -129,11 +129,13 @@ void Path(Painter& p, const ArtContext& ctx) {
 void MapBack(Painter& p, const ArtContext& ctx, Color sky) {
     const Vector2 s = ctx.size;
     const Pts all{{0, 0}, {s.x, 0}, {s.x, s.y}, {0, s.y}};
-    p.FillLinearGradient(all, {0, s.y}, {0, 0}, Shade(sky, 0.5f), Lighten(sky, 0.15f));
+    const Color low = Lighten(sky, 0.12f), high = Shade(sky, 0.45f);
+    const Color colors[] = {low, low, high, high};
+    p.FillConvex(all, colors);
     for (int i = 0; i < 24; ++i) {
         const float x = s.x * (0.5f + 0.5f * Jitter(i * 7 + 1));
         const float y = s.y * (0.75f + 0.25f * (0.5f + 0.5f * Jitter(i * 13 + 5)));
-        p.FillCircle({x, y}, std::max(1.0f, s.y * 0.003f), {1, 1, 1, 0.6f});
+        p.FillCircle({x, y}, s.y * 0.004f, {1, 1, 1, 0.6f});
     }
     Pts hills{{0, 0}};
     for (int i = 0; i <= 16; ++i) {
@@ -203,9 +205,11 @@ void Glyph(Painter& p, const ArtContext& ctx, int kind) {
             for (auto [x, c] : {std::pair{0.36f, Rgb(0xe05a48)}, std::pair{0.6f, Rgb(0x4a8ae0)}})
                 Box(p, {x - 0.14f, 0.22f}, {0.28f, 0.52f}, 0.05f, c, kEdge);
             break;
-        default:  // an arrow passing by
-            p.Line({0.14f, 0.3f}, {0.8f, 0.64f}, 0.06f, kInk);
-            Shape(p, {{0.9f, 0.7f}, {0.72f, 0.72f}, {0.8f, 0.56f}}, kSteel, kEdge * 0.5f);
+        default:  // an arrow passing by a shield
+            Shape(p, {{0.2f, 0.78f}, {0.56f, 0.78f}, {0.56f, 0.42f}, {0.38f, 0.18f}, {0.2f, 0.42f}}, Rgb(0x4a8ae0), kEdge);
+            p.Line({0.08f, 0.2f}, {0.78f, 0.66f}, 0.12f, kInk);
+            p.Line({0.08f, 0.2f}, {0.78f, 0.66f}, 0.07f, Rgb(0xe8c08a));
+            Shape(p, {{0.94f, 0.78f}, {0.66f, 0.8f}, {0.8f, 0.54f}}, kSteel, kEdge * 0.6f);
             break;
     }
 }
@@ -268,6 +272,9 @@ void RegisterModeArt(gfx::ArtRegistry& r) {
         r.Register(base, [glow](Painter& p, const ArtContext& c) { Portal(p, c, glow, true); });
         r.Register(base + "_won", [glow](Painter& p, const ArtContext& c) { PortalWon(p, c, glow); });
         r.Register(std::string("mode.map_") + f.name, [sky](Painter& p, const ArtContext& c) { MapBack(p, c, sky); });
+        r.Register(std::string("mode.map_glow_") + f.name, [glow](Painter& p, const ArtContext& c) {
+            p.FillRadialGradient(c.size * 0.5f, c.size * 0.5f, WithAlpha(glow, 0.3f), WithAlpha(glow, 0));
+        });
     }
     r.Register("mode.portal_closed", [](Painter& p, const ArtContext& c) { Portal(p, c, Rgb(0x808080), false); });
 }

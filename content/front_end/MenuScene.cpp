@@ -9,6 +9,7 @@
 #include "content/front_end/FrontEndWidgets.h"
 #include "content/front_end/HistoryPanel.h"
 #include "content/front_end/MenuDialogs.h"
+#include "content/front_end/ModeMaps.h"
 #include "content/front_end/StoryMapPanel.h"
 #include "content/front_end/StudioDialogPanel.h"
 #include "content/shop/ShopPanel.h"
@@ -96,7 +97,8 @@ void BuildModeChoice(GameObject* home, MainMenuHomeScene& menu) {
     MakeLabel("ChooseMode", three, At(kCentre, {0, 60}, {900, 50}), Say(front::kChooseMode), 34);
     Button* story = MakeCall("GameMode100Idle", three, At(kCentre, {0, -50}, {340, 110}), "ui.button_green", self,
                              "GameMode100Idle", true, Say(front::kStoryMode));
-    MakeLabel("StoryInfo", story->gameObject(), At(kBottom, {0, -22}, {420, 34}), Say(front::kStoryModeInfo), 22);
+    MakeLabel("StoryInfo", story->gameObject(), At(kBottom, {0, -16}, {240, 26}), Say(front::kStoryModeInfo), 17);
+    BuildModeButtons(three, story->gameObject(), menu);
     MakeButton("CloseMapToMainMenu", three, At(kBottomLeft, {130, 70}, {200, 72}), "ui.button_red", self,
                "CloseMapToMainMenu", Say(front::kBack));
     three->SetActive(false);
@@ -134,6 +136,9 @@ void BuildPanels(GameObject* home, MainMenuHomeScene& menu) {
     menu.objDialogChallenge = dialog;
     menu.MapEpicUI = BuildModePanel("MapEpicUI", home, menu, kEpic);
     menu.MapLegendaryUI = BuildModePanel("MapLegendaryUI", home, menu, kLegendary);
+    BuildChallengeMap(menu);
+    BuildEpicMap(menu);
+    BuildLegendaryMap(menu);
 }
 
 }  // namespace

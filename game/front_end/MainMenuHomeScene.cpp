@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GlobalValue.h"
+#include "game/front_end/GameModeRules.h"
 #include "game/level_ui/SceneLoading.h"
 #include "game/services/BlackScreenUI.h"
 #include "game/services/SoundManager.h"
@@ -49,6 +50,7 @@ void MainMenuHomeScene::Awake() {
     Show(ShopUI, false);
     PlayerPrefs::SetInt("removeInterstitialAds", 1);
     for (const char* key : kVisitResets) PlayerPrefs::SetInt(key, 0);
+    GameModesAtCreation();
     if (Flag("LoadMainMenu2") && LoadMainMenu2) {
         LoadMainMenu2 = false;
         ChoiceGameMode();
@@ -75,6 +77,7 @@ void MainMenuHomeScene::Update() {
     BackKey();
     if (Shown(objDialogGetCoin) && !Shown(ShopUI)) Show(objDialogGetCoin, false);
     if (Shown(objDialogMap) && !Shown(MapUI)) Show(objDialogMap, false);
+    UpdateCooldowns();
     ServeReturnRequests();
 }
 
@@ -106,6 +109,7 @@ void MainMenuHomeScene::BindOperations() {
     Bind("LoadScene", [this](std::string name) { LoadScene(name); });
     Bind("GameMode100Idle", [this](bool open) { GameMode100Idle(open); });
     Bind("GameMode50Idle", [this](bool open) { GameMode50Idle(open); });
+    BindModeOperations();
 }
 
 // --- sound
@@ -372,20 +376,8 @@ void MainMenuHomeScene::LoadScene(const std::string& name) {
 
 // --- game modes
 
-void MainMenuHomeScene::EnableChallengeMode() {}
-void MainMenuHomeScene::EnableChallengeModeTutorial() {}
-
-void MainMenuHomeScene::set50Idle() {
-    PlayerPrefs::SetInt("GameMode100Idle", -1);
-    PlayerPrefs::SetInt("GameMode25Idle", 1);
-    for (const char* key : {"isMinigameDodge", "isDiscoveredLevel1", "isDiscoveredLevel2"}) PlayerPrefs::SetInt(key, 0);
-}
-
-void MainMenuHomeScene::set100Idle() {
-    PlayerPrefs::SetInt("GameMode100Idle", 1);
-    PlayerPrefs::SetInt("GameMode25Idle", 0);
-    for (const char* key : {"isMinigameDodge", "isDiscoveredLevel1", "isDiscoveredLevel2"}) PlayerPrefs::SetInt(key, 0);
-}
+void MainMenuHomeScene::set50Idle() { GameModeRules::set50Idle(); }
+void MainMenuHomeScene::set100Idle() { GameModeRules::set100Idle(); }
 
 void MainMenuHomeScene::GameMode100Idle(bool open) {
     set100Idle();

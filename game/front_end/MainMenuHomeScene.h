@@ -14,6 +14,8 @@
 
 namespace bowhold {
 
+class Animator;
+class Button;
 class Image;
 class Slider;
 class Text;
@@ -51,6 +53,59 @@ public:
     Ref<GameObject> MapLegendaryUI, MapChallendeUI, MapEpicUI;
     Ref<Slider> slider;
     Ref<Text> progressText;  // the loading panel's percentage, beside the bar
+
+    // --- game modes and progress marks; the mode buttons start disabled, the unlock rules enable them
+    Ref<Button> buttonMiniGameMemory;
+    Ref<Animator> animMiniGameMemory;
+    Ref<Text> textTimeMiniGameMemory;
+    Ref<Button> buttonMiniGameDodge;
+    Ref<Animator> animMiniGameDodge;
+    Ref<Text> textTimeMiniGameDodge;
+    SpritePtr imageButtonOn, imageButtonOff;  // a mini-game button playable and cooling down
+    std::vector<Ref<Image>> imageWarrior;     // one per challenge level
+    SpritePtr spriteWarriorOn;
+    Ref<GameObject> objVictory, objVictory2;  // all six challenges won
+    Ref<Image> imageHiddenLevel1, imageHiddenLevel2;
+    SpritePtr spriteHiddenLevelCompleted;
+    Ref<Image> imageFinishMiniGameMemory, imageFinishMiniGameDodge;
+    Ref<GameObject> objPortal1LevelInfernal, objPortal2LevelInfernal;  // the final mode's portal closed and open
+    Ref<GameObject> objTutorialToShowFinal_1, objTutorialToShowFinal_2;
+    Ref<Animator> animButtonFinal;
+    Ref<Button> buttonFinal;
+    Ref<Image> imageToButtonFinal;
+    SpritePtr sriteToButtonFinalDone;
+    Ref<GameObject> objMinigame2;
+    Ref<Image> imageMinigame3;
+    Ref<Button> buttonMinigame3;
+    Ref<Animator> animMinigame3;
+    Ref<Image> imageMinigame4;
+    Ref<Button> buttonMinigame4;
+    Ref<Animator> animMinigame4;
+    SpritePtr spriteStar;
+    Ref<GameObject> objTutorialToShowChallende_1, objTutorialToShowChallende_2, objTutorialToShowChallende_3,
+        objTutorialToShowChallende_4;
+    Ref<Animator> animButtonChallenge;
+    Ref<Button> buttonChallenge;
+    SpritePtr imageButtonChallengeOn;  // every unlocked mode button
+    Ref<Image> imageToButtonChallenge;
+    Ref<GameObject> objTutorialToShowEpic_1, objTutorialToShowEpic_2;
+    Ref<Animator> animButtonEpic;
+    Ref<Button> buttonEpic;
+    Ref<GameObject> objTutorialToShowLegendary_1, objTutorialToShowLegendary_2, objTutorialToShowLegendary_3;
+    Ref<Animator> animButtonLegendary;
+    Ref<Button> buttonLegendary;
+    Ref<GameObject> particle1, particle2;
+    Ref<GameObject> objEffectEpicMap;
+    std::vector<Ref<GameObject>> objPortals;      // 501 ... 509, the special portal, the special portal won
+    std::vector<Ref<GameObject>> objImageSuccess;  // won marks of the five epic levels
+    Ref<GameObject> objButtonEpicSpecial, objImageLockEpicSpecial;
+    Ref<GameObject> objEffectLegendaryMap;
+    std::vector<Ref<GameObject>> objPortalsLegendary;      // 513 ... 519, the special portal, the special portal won
+    std::vector<Ref<GameObject>> objImageSuccessLegendary;  // won marks of the four legendary levels
+    Ref<GameObject> objButtonLegendarySpecial, objImageLockLegendarySpecial;
+    // What a locked mode button says it waits for; hidden with the lock when the button opens.
+    Ref<GameObject> objLockedChallenge, objLockedEpic, objLockedLegendary, objLockedFinal;
+    Ref<GameObject> objLockedMiniGameMemory, objLockedMiniGameDodge;
 
     // The premium edition's store page; "{hl}" stands for the language code.
     std::string premiumUrl;
@@ -93,11 +148,37 @@ public:
     void GameMode100Idle(bool open);
     void GameMode50Idle(bool open);
 
+    // --- game modes: launchers (bound to the mode buttons, the scene name as argument), unlocks, hints
+    void LoadSceneChallenge(const std::string& name);
+    void LoadSceneChallengeHiddenLevel(const std::string& name);
+    void LoadSceneEpicMode(const std::string& name);
+    void LoadSceneLegendaryMode(const std::string& name);
+    void LoadSceneInfernalMode(const std::string& name);
+    void LoadSceneSpecialLevel(const std::string& name);
+    void LoadSceneLevelPremium(const std::string& name);
+    void LoadSceneLevelSwitch(const std::string& name);
+    void LoadSceneMiniGameDodge(const std::string& name);
+    void LoadSceneMiniGameMemory(const std::string& name);
+    void LoadSceneDiscoveredLevel1(const std::string& name);
+    void LoadSceneDiscoveredLevel2(const std::string& name);
+    void CloseTutorialChallenge();
+    void EnableEpicMode();
+    void EnableLegendaryMode();
+    void EnableFinalMode();
+    void EnableEpicModeTutorial();
+    void EnableLegendaryModeTutorial();
+    void EnableFinalModeTutorial();
+    // The progress marks, unlocks and hints, at creation after the visit's mode flags are reset.
+    void GameModesAtCreation();
+    // Every frame: the mini-games' cool-down texts, and their end.
+    void UpdateCooldowns();
+
     // "pt-BR" or "en-US", for the store pages' hl parameter.
     static std::string StoreLanguage();
 
 private:
     void BindOperations();
+    void BindModeOperations();
     void ApplySoundSettings();
     void BackKey();
     void ServeReturnRequests();
