@@ -11,8 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValue.h"
+#include "game/front_end/CoverWhileShown.h"
 #include "game/front_end/FinaleButton.h"
 #include "game/front_end/Level.h"
 #include "game/front_end/MapControllerUI.h"
@@ -131,9 +133,32 @@ void BuildControls(GameObject* map, MapControllerUI& controller, GameObject* hom
     controller.objMapDialog = dialog;
 }
 
+bool HoldsAWidgetToPress(const GameObject& obj) {
+    if (obj.GetComponent<Selectable>()) return true;
+    for (const Transform* child : obj.transform().children())
+        if (HoldsAWidgetToPress(*child->gameObject())) return true;
+    return false;
+}
+
+// The earlier siblings that only decorate (no button in them): nothing the screens' rules move.
+void CoverDecorationsUnder(GameObject* panel) {
+    const Transform* parent = panel->transform().parent();
+    if (!parent) return;
+    auto* cover = panel->AddComponent<CoverWhileShown>();
+    for (const Transform* sibling : parent->children()) {
+        GameObject* g = sibling->gameObject();
+        if (g == panel) break;
+        if (!HoldsAWidgetToPress(*g)) cover->covered.push_back(g);
+    }
+}
+
 }  // namespace
 
 void BuildStoryMap(GameObject* mapUI, GameObject* home) {
+    // The pages cover the screen: the panel's own backing would be one more full-screen fill,
+    // and so would the pictures drawn before it.
+    if (Image* back = mapUI->GetComponent<Image>()) back->color = {0, 0, 0, 0};
+    CoverDecorationsUnder(mapUI);
     auto* controller = mapUI->AddComponent<MapControllerUI>();
     GameObject* strip = MakeRect("BlockLevel", mapUI, {kBottomLeft, {0, 0}, {kMapPageSize.x * kMapPages, kMapPageSize.y}, {0, 0}});
     controller->BlockLevel = RectTransform::Of(*strip);

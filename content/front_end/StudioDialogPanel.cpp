@@ -21,6 +21,12 @@ constexpr float kPlotHeight = 980;  // room for the three paragraphs at this siz
 
 Place At(Vector2 offset, Vector2 size) { return {kCentre, offset, size}; }
 
+// Captions of this size keep the longer Portuguese words on one line.
+Button* Small(Button* button, int fontSize) {
+    if (Text* caption = button->GetComponentInChildren<Text>()) caption->fontSize = fontSize;
+    return button;
+}
+
 void BuildTitle(GameObject* box, StudioDialog& dialog) {
     GameObject* self = dialog.gameObject();
     GameObject* title = MakeRect("objTittle", box, At({0, 0}, kBox));
@@ -30,20 +36,20 @@ void BuildTitle(GameObject* box, StudioDialog& dialog) {
     MakeLabel("Subtitle", title, At({70, 150}, {640, 40}), Say(front::kStudioTitle), 28);
     dialog.textVersion = MakeLabel("textVersion", title, At({70, 110}, {640, 32}), "", 22);
     MakeLabel("Credits", title, At({70, 76}, {640, 30}), Say(front::kStudioCredits), 20, {0.85f, 0.85f, 0.9f, 1});
-    MakeCall("showTextPlot", title, At({-270, -10}, {240, 72}), "ui.button_green", self, "showTextPlot", true,
-             Say(front::kReadStory));
-    dialog.objButtonMore = MakeCall("MyShowMore", title, At({0, -10}, {240, 72}), "ui.button_blue", self, "MyShowMore", {},
-                                    Say(front::kMore))->gameObject();
-    MakeCall("setShowToolsCode", title, At({270, -10}, {260, 72}), "ui.button", self, "setShowToolsCode", {},
-             Say(front::kMagicWord));
+    Small(MakeCall("showTextPlot", title, At({-270, -10}, {250, 72}), "ui.button_green", self, "showTextPlot", true,
+                   Say(front::kReadStory)), 24);
+    dialog.objButtonMore = Small(MakeCall("MyShowMore", title, At({0, -10}, {250, 72}), "ui.button_blue", self,
+                                          "MyShowMore", {}, Say(front::kMore)), 24)->gameObject();
+    Small(MakeCall("setShowToolsCode", title, At({270, -10}, {250, 72}), "ui.button", self, "setShowToolsCode", {},
+                   Say(front::kMagicWord)), 22);
 
     GameObject* less = MakeRect("objButtonLess", title, At({0, -105}, {880, 70}));
     dialog.objButtonLess = less;
-    MakeCall("myRateUs", less, At({-330, 0}, {200, 64}), "ui.button_green", self, "myRateUs", {}, Say(front::kRate));
-    MakeCall("myShare", less, At({-115, 0}, {210, 64}), "ui.button_green", self, "myShare", {}, Say(front::kShare));
-    MakeCall("MyShowMoreSaveMsg", less, At({115, 0}, {230, 64}), "ui.button_blue", self, "MyShowMoreSaveMsg", false,
-             Say(front::kSave));
-    MakeCall("MyShowLess", less, At({330, 0}, {180, 64}), "ui.button_red", self, "MyShowLess", {}, Say(front::kLess));
+    Small(MakeCall("myRateUs", less, At({-320, 0}, {190, 64}), "ui.button_green", self, "myRateUs", {}, Say(front::kRate)), 20);
+    Small(MakeCall("myShare", less, At({-110, 0}, {220, 64}), "ui.button_green", self, "myShare", {}, Say(front::kShare)), 20);
+    Small(MakeCall("MyShowMoreSaveMsg", less, At({120, 0}, {230, 64}), "ui.button_blue", self, "MyShowMoreSaveMsg", false,
+                   Say(front::kSave)), 19);
+    Small(MakeCall("MyShowLess", less, At({330, 0}, {180, 64}), "ui.button_red", self, "MyShowLess", {}, Say(front::kLess)), 20);
 
     GameObject* input = MakeRect("objInputCode", title, At({-90, -190}, {380, 62}));
     dialog.objInputCode = input;
