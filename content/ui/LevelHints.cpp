@@ -6,6 +6,7 @@
 #include "content/enemies/EnemyArt.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -84,6 +85,13 @@ void BuildCard(GameObject* canvas, MenuManager& menu, int level) {
     tutorial->objButtonImpulse = again->gameObject();
     menu.objTutorial = card;
     menu.objTutorialImage = panel;
+    for (const Ref<GameObject>* other : {&menu.objPotionsPanel, &menu.objExtraPanel1, &menu.objExtraPanel2,
+                                         &menu.objTutoralUseSpecialLife, &menu.objTutorialStronger,
+                                         &menu.objDialogTutorialLifeGray})
+        if (*other) tutorial->objOtherPanels.push_back(*other);
+    if (const BoostItemUI* items = FindInScene<BoostItemUI>(*card->scene()))
+        if (const Animator* panelAnim = items->boostItemAnim.get())
+            tutorial->objOtherPanels.emplace_back(panelAnim->gameObject());
 }
 
 // The boosters show and hide the bomb hint; a holder of its own lets the keeper hide it on top.

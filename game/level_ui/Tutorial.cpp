@@ -30,6 +30,11 @@ void Tutorial::Start() {
 // A card that comes due after the run has ended would freeze the result screen.
 void Tutorial::ShowTutorial() {
     if (PlayerPrefs::GetInt("isGameEnd", 0) != 0) return;
+    for (const Ref<GameObject>& panel : objOtherPanels)
+        if (panel && panel->activeInHierarchy()) {
+            Invoke("ShowTutorial", kRetrySeconds);
+            return;
+        }
     Show(objButtonImpulse, true);
     if (CanvasGroup* group = canvasG.get()) group->alpha = 1;
     Show(objTutorial, true);

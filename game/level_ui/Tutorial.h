@@ -3,6 +3,8 @@
 // seconds into the level and holds the game still until the player dismisses it; later players
 // get only the impulse button it would have shown.
 
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -21,6 +23,10 @@ public:
     Ref<GameObject> objTutorial;  // the card
     float timeDelay = 12;         // seconds of game time
     Ref<GameObject> objButtonImpulse;
+    // Panels the card never opens over (the arrow items, the shops, other tutorials): while one is
+    // shown the card waits for it to go.
+    std::vector<Ref<GameObject>> objOtherPanels;
+    static constexpr float kRetrySeconds = 0.5f;  // game time
 
     void Awake() override;
     void Start() override;

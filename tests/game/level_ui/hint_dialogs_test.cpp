@@ -66,6 +66,19 @@ TEST_F(HintDialogsTest, TheCardHoldsTheGameForPlayersUpToLevelSeven) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
+TEST_F(HintDialogsTest, TheCardWaitsForAnotherPanelToClose) {
+    GlobalValue::SetLevelPass(2);
+    Tutorial* card = Card();
+    GameObject* items = Make("boostItemAnim");  // the arrow-item panel, open
+    card->objOtherPanels.emplace_back(items);
+    Frames(1);
+    Advance(12.5);
+    EXPECT_FALSE(card->objTutorial->activeSelf());
+    items->SetActive(false);
+    Advance(0.6);
+    EXPECT_TRUE(card->objTutorial->activeSelf());
+}
+
 TEST_F(HintDialogsTest, LaterPlayersGetOnlyTheImpulseButtonAndNoCardAfterTheEnd) {
     GlobalValue::SetLevelPass(8);
     Tutorial* card = Card();
