@@ -27,6 +27,7 @@ constexpr Vector2 kLeft{0, 0.5f};
 constexpr float kStop = 104;  // a level button's size
 constexpr Color kPassedTint{0.55f, 0.95f, 0.55f, 1};
 constexpr Color kStripe{0.03f, 0.03f, 0.06f, 0.55f};
+constexpr Color kSlot{0.32f, 0.3f, 0.3f, 1};
 
 std::string WorldTitle(int world) {
     if (world > kStoryWorlds) return Say(WorldName(world));
@@ -34,6 +35,8 @@ std::string WorldTitle(int world) {
 }
 
 void AddLevelButton(GameObject* page, int world, int level, Vector2 at) {
+    // A stone slot under the button, so a locked (faded) button reads as closed, not see-through.
+    MakeImage("Slot" + std::to_string(level), page, {kBottomLeft, at, {kStop, kStop}}, "ui.button", kSlot);
     Button* button = MakeButton("Level" + std::to_string(level), page, {kBottomLeft, at, {kStop, kStop}}, "ui.button",
                                 nullptr, "");
     GameObject* face = button->gameObject();
