@@ -24,6 +24,7 @@ constexpr Phrase kRule{"Find every pair before the time runs out.", "Encontre to
 constexpr Phrase kWon{"ALL PAIRS FOUND!", "TODOS OS PARES!"};
 constexpr Phrase kTimeUp{"TIME'S UP", "TEMPO ESGOTADO"};
 constexpr Phrase kModes{"MODES", "MODOS"};
+constexpr Phrase kPairsFound{"Pairs found", "Pares encontrados"};
 constexpr Color kGold{1, 0.9f, 0.5f, 1};
 constexpr Color kStrip{0.08f, 0.08f, 0.12f, 0.8f};
 constexpr Color kDim{0, 0, 0, 0.6f};
@@ -101,6 +102,8 @@ void BuildMemoryScene() {
     game->objVictory = BuildPanel("VictoryUI", canvas, kWon, *game, false);
     game->textPrize = MakeLabel("Prize", game->objVictory.get(), At(kCentre, {0, 30}, {400, 60}), "+0", 44);
     game->objFail = BuildPanel("FailUI", canvas, kTimeUp, *game, true);
+    game->textPairs = MakeLabel("Pairs", game->objFail.get(), At(kCentre, {0, 30}, {480, 50}), "", 34);
+    game->pairsCaption = Say(kPairsFound);
     const ContentSounds& sounds = Sounds();
     game->soundFlip = sounds.click;
     game->soundMatch = sounds.star2;

@@ -145,6 +145,8 @@ void MiniGameMemory::Win() {
 
 void MiniGameMemory::Lose() {
     ended_ = true;
+    if (Text* text = textPairs.get())
+        text->text = pairsCaption + ": " + std::to_string(pairsFound_) + "/" + std::to_string(deal_.size() / 2);
     if (SoundManager* sound = SoundManager::Instance) sound->Lose();
     ShowObj(objFail, true);
 }

@@ -34,6 +34,8 @@ public:
     Ref<Text> textTime;
     Ref<GameObject> objPeekHint, objVictory, objFail;
     Ref<Text> textPrize;
+    Ref<Text> textPairs;          // on the time-up panel: "<pairsCaption>: found/all"
+    std::string pairsCaption = "Pairs found";
     AudioClipPtr soundFlip, soundMatch, soundMiss;
 
     float peekSeconds = 2;
