@@ -44,6 +44,11 @@ bool Playing() {
 
 int Pref(const char* key) { return PlayerPrefs::GetInt(key, 0); }
 
+bool Tired() {
+    const ArcherManager* archers = ArcherManager::Instance;
+    return archers && Pref("countShootToTired") > kShotsPerArcherToTire * archers->AvailableAchers;
+}
+
 }  // namespace
 
 void TutorialSteps::Awake() {
@@ -110,7 +115,7 @@ Routine TutorialSteps::RunCo() {
         step_ = static_cast<Step>(i);
         // The archers tire by shooting: the lesson waits for it to happen.
         if (step_ == Step::WakeArchers) {
-            while (Pref("countShootToTired") <= kShotsPerArcherToTire * archers->AvailableAchers) co_await NextFrame();
+            while (!Tired()) co_await NextFrame();
             sawTired_ = true;
         }
         // Taps and swipes count only with an enemy in range: the lesson waits for one.
@@ -120,8 +125,18 @@ Routine TutorialSteps::RunCo() {
         for (const Ref<GameObject>& reveal : stepReveals[i])
             if (GameObject* g = reveal.get()) g->SetActive(true);
         Show(step_, true);
-        while (!IsDone(step_)) co_await NextFrame();
-        Show(step_, false);
+        bool reminding = false;
+        while (!IsDone(step_)) {
+            // Archers tire again later on: a lesson that needs them shooting reminds of the cure.
+            const bool tired = step_ > Step::WakeArchers && Tired();
+            if (tired != reminding) {
+                Show(reminding ? Step::WakeArchers : step_, false);
+                Show(tired ? Step::WakeArchers : step_, true);
+                reminding = tired;
+            }
+            co_await NextFrame();
+        }
+        Show(reminding ? Step::WakeArchers : step_, false);
         if (step_ != Step::Finish) co_await WaitSeconds(kStepPause);
     }
 }

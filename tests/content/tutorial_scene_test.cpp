@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArcherManager.h"
@@ -116,8 +117,11 @@ TEST_F(TutorialSceneTest, ANewPlayerLearnsEveryControlAndGoesHome) {
     EXPECT_EQ(GlobalValue::ItemFreeze(), 1) << "one freeze arrow lent for the lesson";
 
     std::vector<Step> seen;
+    bool reminded = false;  // tired again in a later lesson, the words ask for the double tap
     const double limit = rt->time().realtimeSinceStartup + 400;
     while (rt->time().realtimeSinceStartup < limit && !MenuManager::Instance->VictotyUI->activeInHierarchy()) {
+        if (Tired() && guide->step() > Step::WakeArchers && guide->textStep->text == guide->stepTexts[1])
+            reminded = true;
         if (events_.empty() && guide->objStep->activeSelf()) {
             if (seen.empty() || seen.back() != guide->step()) seen.push_back(guide->step());
             Decide(guide->step());
@@ -129,6 +133,7 @@ TEST_F(TutorialSceneTest, ANewPlayerLearnsEveryControlAndGoesHome) {
     const std::vector<Step> order = {Step::ArrowPower, Step::WakeArchers,    Step::ExtraPower, Step::SpeedUp,
                                      Step::StrongerCastle, Step::ArrowItem, Step::Finish};
     EXPECT_EQ(seen, order);
+    EXPECT_TRUE(reminded);
     EXPECT_EQ(GameManager::Instance->State, GameState::Success);
     EXPECT_EQ(GlobalValue::ItemFreeze(), 0) << "the lent arrow goes back";
     EXPECT_EQ(GlobalValue::LevelPass(), 2) << "the tutorial is no story level";
