@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/gfx/ArtRegistry.h"
 #include "game/core/LevelEnemyManager.h"
@@ -26,6 +27,7 @@
 #include "game/front_end/SelectToLegendaryGame.h"
 #include "game/level_ui/BoostItemUI.h"
 #include "game/level_ui/MenuManager.h"
+#include "game/level_ui/UI_UI.h"
 
 namespace bowhold::content::modes {
 
@@ -79,10 +81,20 @@ void Repoint(GameObject* button, MenuManager& menu, const char* operation, const
         if (auto* label = text->GetComponent<Text>()) label->text = Say(caption);
 }
 
+void MoveTo(GameObject* button, float x) {
+    if (auto* rect = button ? button->GetComponent<RectTransform>() : nullptr) rect->anchoredPosition.x = x;
+}
+
+// Two buttons left in a row of three close up around its middle.
 void RewireResults(MenuManager& menu, const char* operation, const Phrase& caption) {
     for (GameObject* row : {menu.objVictoryButtons.get(), menu.objFailButtons.get()}) {
-        Repoint(FindChild(row, "ButtonHome"), menu, operation, caption);
-        if (GameObject* next = FindChild(row, "ButtonNext")) next->SetActive(false);
+        GameObject* home = FindChild(row, "ButtonHome");
+        Repoint(home, menu, operation, caption);
+        GameObject* next = FindChild(row, "ButtonNext");
+        if (!next) continue;
+        next->SetActive(false);
+        MoveTo(home, -90);
+        MoveTo(FindChild(row, "ButtonRetry"), 90);
     }
 }
 
@@ -166,6 +178,25 @@ std::string ShortName(const std::string& name) {
     return code ? s.substr(space + 1) : s;
 }
 
+// The selection dialog is the level's opening: no banner shows behind it, and the HUD keeps the
+// mode's title (the story's "LEVEL n" would name whatever story level was played last).
+void DressOpening(MenuManager& menu, const std::string& title) {
+    if (GameObject* banner = menu.StartUI.get()) banner->SetActive(false);
+    menu.StartUI = nullptr;
+    UI_UI* hud = menu.uiControl.get();
+    if (!hud) return;
+    if (Text* name = hud->levelName.get()) name->text = title;
+    hud->levelName = nullptr;
+}
+
+// "EPIC 3" for 505, "LEGENDARY 2" for 515, "EPIC SIEGE" and "LAST LEGEND" for the special ones.
+std::string ModeTitle(int level) {
+    if (level == 511) return Say(phrase::kEpicSpecialTitle);
+    if (level == 521) return Say(phrase::kLegendarySpecialTitle);
+    if (IsEpicLevel(level)) return Say(phrase::kEpicShort) + " " + std::to_string((level - 501) / 2 + 1);
+    return Say(phrase::kLegendaryShort) + " " + std::to_string((level - 513) / 2 + 1);
+}
+
 // --- epic levels
 
 void BuildEpicDialog(const Scene& scene, int level) {
@@ -218,6 +249,7 @@ void BuildEpicDialog(const Scene& scene, int level) {
     if (GameObject* stronger = menu->objButtonStrongerCastle.get()) stronger->SetActive(false);
     if (GameObject* pause = menu->objButtonPause.get()) pause->SetActive(false);
     RewireResults(*menu, "LoadEpicMap", phrase::kMap);
+    DressOpening(*menu, ModeTitle(level));
     if (GameObject* message = FindChild(menu->FailUI.get(), "Message"))
         if (auto* label = message->GetComponent<Text>()) label->text = Say(phrase::kCastleHeld);
 }
@@ -252,7 +284,7 @@ void HideForPurchase(ArcherManager& archers, MenuManager& menu) {
         if (GameObject* g = obj->get()) g->SetActive(false);
 }
 
-void BuildLegendaryDialog(const Scene& scene) {
+void BuildLegendaryDialog(const Scene& scene, int level) {
     LevelEnemyManager* spawner = FindInScene<LevelEnemyManager>(scene);
     MenuManager* menu = FindInScene<MenuManager>(scene);
     ArcherManager* archers = FindInScene<ArcherManager>(scene);
@@ -301,6 +333,7 @@ void BuildLegendaryDialog(const Scene& scene) {
     spawner->gameObject()->SetActive(false);
     if (GameObject* pause = menu->objButtonPause.get()) pause->SetActive(false);
     RewireResults(*menu, "LoadLegendaryMap", phrase::kMap);
+    DressOpening(*menu, ModeTitle(level));
 }
 
 // The finale goes on to the story's ending in the home scene; the final level back home.
@@ -350,7 +383,7 @@ std::string MarkName(size_t index) { return std::to_string(index) + "_Selected";
 
 std::vector<SceneStep> ModeLevelSteps(int level) {
     if (IsEpicLevel(level)) return {[level](Scene& scene) { BuildEpicDialog(scene, level); }};
-    if (IsLegendaryLevel(level)) return {[](Scene& scene) { BuildLegendaryDialog(scene); }};
+    if (IsLegendaryLevel(level)) return {[level](Scene& scene) { BuildLegendaryDialog(scene, level); }};
     if (level == 201 || level == 202) return {[level](Scene& scene) { BuildFinalReturns(scene, level); }};
     return {};
 }

@@ -8,7 +8,8 @@ const std::vector<Phrase>& AllModePhrases() {
         kEpicTitle,   kEpicInfo,     kEpicChoose,   kEpicHint,   kLegendaryTitle, kLegendaryInfo, kLegendaryChoose,
         kLegendaryHint, kPoints,     kOk,           kStart,      kReset,          kBack,          kMap,
         kCastleHeld,  kItemBoost,    kItemLife,     kItemSlow,   kItemShield,     kItemArchers,   kItemPoison,
-        kItemFire,    kItemBolt,     kItemWeapons,  kItemCannon,
+        kItemFire,    kItemBolt,     kItemWeapons,  kItemCannon, kEpicShort, kLegendaryShort, kEpicSpecialTitle,
+        kLegendarySpecialTitle,
     };
     return all;
 }
