@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "engine/Runtime.h"
 
 using namespace bowhold;
@@ -96,6 +100,45 @@ TEST(Application, OnlyWebAddressesAreOpened) {
     ApplicationInfo app;
     EXPECT_FALSE(app.OpenURL("file:///etc/passwd"));
     EXPECT_FALSE(app.OpenURL("; rm -rf ~"));
+}
+
+TEST(Application, AMissingOpenerSaysSoInOneLine) {
+    ApplicationInfo app;
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent-bowhold", 1);
+    testing::internal::CaptureStderr();
+    const bool opened = app.OpenURL("https://example.org/?a=1&b=2");
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(said.rfind("bowhold: cannot open https://example.org/?a=1&b=2: xdg-open: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+}
+
+TEST(Application, StorePagesTakeTheLanguageCode) {
+    struct Case {
+        const char* url;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"https://s.example/app?hl={hl}", "https://s.example/app?hl=pt-BR"},
+                          Case{"https://s.example/{hl}/x?hl={hl}", "https://s.example/pt-BR/x?hl=pt-BR"},
+                          Case{"https://s.example/app", "https://s.example/app"}})
+        EXPECT_EQ(Application::WithLanguage(c.url, "pt-BR"), c.expected);
+}
+
+TEST(Application, TheClipboardAndTheScreenTimeOutReachThePlatform) {
+    Runtime rt;
+    std::string copied;
+    Application::SetClipboardText("kept");
+    EXPECT_EQ(rt.app().clipboardText, "kept");
+    rt.app().clipboardWriter = [&copied](const std::string& text) {
+        copied = text;
+        return true;
+    };
+    EXPECT_TRUE(Application::SetClipboardText("shared"));
+    EXPECT_EQ(copied, "shared");
+    Application::SetScreenMaySleep(false);
+    EXPECT_FALSE(rt.app().screenMaySleep);
 }
 
 TEST(Layers, NamesAndMasks) {
