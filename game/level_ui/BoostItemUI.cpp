@@ -125,6 +125,7 @@ void BoostItemUI::BoostItem() {
         HideBoostPanel();
         return;
     }
+    if (Time::timeScale() == 0) return;  // something else holds the game: opening would set it running
     Time::SetTimeScale(kPanelTimeScale);
     if (SoundManager* sound = SoundManager::Instance) sound->NotEnoughCoinSound();
     ShowPanel(true);

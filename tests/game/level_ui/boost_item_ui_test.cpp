@@ -86,11 +86,15 @@ TEST_F(BoostItemUITest, PanelSlowsTheGameAndClosingRestoresIt) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("isChangeSpeed", 0), 1);
 
-    ui->objMenuPause->SetActive(true);  // the pause menu is open: the panel stays shut
-    Time::SetTimeScale(0);
+    Time::SetTimeScale(0);  // a shop panel or a tutorial holds the game
     ui->BoostItem();
     EXPECT_FALSE(ui->IsOpen());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    ui->objMenuPause->SetActive(true);  // the pause menu is open: the panel stays shut
+    Time::SetTimeScale(1);
+    ui->BoostItem();
+    EXPECT_FALSE(ui->IsOpen());
+    Time::SetTimeScale(0);
     // Closing a panel that is not open must not start a paused game again.
     ui->HideBoostPanel();
     EXPECT_FLOAT_EQ(Time::timeScale(), 0);
