@@ -97,7 +97,7 @@ void BuildModeChoice(GameObject* home, MainMenuHomeScene& menu) {
     MakeLabel("ChooseMode", three, At(kCentre, {0, 60}, {900, 50}), Say(front::kChooseMode), 34);
     Button* story = MakeCall("GameMode100Idle", three, At(kCentre, {0, -50}, {340, 110}), "ui.button_green", self,
                              "GameMode100Idle", true, Say(front::kStoryMode));
-    MakeLabel("StoryInfo", story->gameObject(), At(kBottom, {0, -16}, {240, 26}), Say(front::kStoryModeInfo), 17);
+    MakeLabel("StoryInfo", story->gameObject(), At(kBottom, {0, -16}, {224, 24}), Say(front::kStoryModeInfo), 15);
     BuildModeButtons(three, story->gameObject(), menu);
     MakeButton("CloseMapToMainMenu", three, At(kBottomLeft, {130, 70}, {200, 72}), "ui.button_red", self,
                "CloseMapToMainMenu", Say(front::kBack));

@@ -63,9 +63,9 @@ ModeButton MakeModeButton(const char* name, GameObject* parent, Vector2 at, Vect
     out.anim->SetEnabled(false);
     out.button->SetEnabled(false);
     if (!lockText.empty()) {
-        out.locked = MakeRect("Locked", obj, At(kBottom, {0, -16}, {size.x + 40, 26}));
-        MakeImage("Lock", out.locked, At({0, 0.5f}, {12, 0}, {22, 22}), "ui.icon_lock", Color::white());
-        MakeLabel("Text", out.locked, At(kCentre, {10, 0}, {size.x + 10, 24}), lockText, 17, kDimText);
+        out.locked = MakeFill("Locked", obj);
+        MakeImage("Lock", out.locked, At(kTopLeft, {22, -22}, {28, 28}), "ui.icon_lock", Color::white());
+        MakeLabel("Text", out.locked, At(kBottom, {0, -16}, {size.x + 10, 24}), lockText, 17, kDimText);
     }
     return out;
 }
@@ -89,6 +89,10 @@ void BuildModeRow(GameObject* row, GameObject* story, MainMenuHomeScene& m) {
             rect->anchoredPosition = {-2 * kStep, kY};
             rect->sizeDelta = kSize;
         }
+        // Its caption was sized for a wider card: "HISTÓRIA" must stay on one line.
+        for (Transform* child : story->transform().children())
+            if (auto* caption = child->gameObject()->GetComponent<Text>(); caption && child->gameObject()->name == "Caption")
+                caption->fontSize = 34;
     }
     const std::string from = Say(modes::kUnlocksAt);
     ModeButton challenge = MakeModeButton("OpenChallengeMap", row, {-kStep, kY}, kSize, "mode.icon_challenge",
