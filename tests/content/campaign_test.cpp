@@ -1,12 +1,14 @@
 // The campaign check's player: it wins the first levels through the pointer alone, and it spends
-// coins as the shop's upgrade cards do. The whole campaign is the job of bowhold_campaign.
+// coins in the home scene's shop through the pointer. The whole campaign is the job of bowhold_campaign.
 
 #include "tools/campaign/CampaignRun.h"
 #include "tools/campaign/UpgradeShopper.h"
 
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
 #include "game/core/GlobalValue.h"
 #include "tests/support/game/RuntimeFixture.h"
 
@@ -35,6 +37,7 @@ TEST_F(CampaignTest, PlausiblePlayerWinsTheFirstTwoLevels) {
     EXPECT_EQ(PlayerPrefs::GetInt("IncreaseArrow"), 45);
 }
 
+// The shopper buys in the home scene's shop with the pointer, reading what the cards show.
 TEST_F(CampaignTest, ShopperBuysTheLeastUpgradedCardItCanPay) {
     struct Case {
         int coins;
@@ -44,23 +47,30 @@ TEST_F(CampaignTest, ShopperBuysTheLeastUpgradedCardItCanPay) {
     };
     const Case cases[] = {
         {999, 0, {}, 999},
-        {1000, 0, {"UpgradeArcher"}, 0},
-        {4500, 0, {"UpgradeArcher", "UpgradeStrongWall", "UpgradeLongShoot", "UpgradeCannon"}, 500},
+        {1000, 0, {"Archers"}, 0},
+        {4500, 0, {"Archers", "Fortress", "LongShoot", "Cannon"}, 500},
         {9000, 5, {}, 9000},  // every card is full
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coins);
         Restart();
+        content::RegisterContent(*rt);
+        content::CreateBootObjects();
         GlobalValue::SetSavedCoins(c.coins);
-        for (const campaign::UpgradeCard& card : campaign::UpgradeShopper::DefaultCards()) card.setLevel(c.upgradedBefore);
+        for (auto set : {&GlobalValue::SetUpgradeArcher, &GlobalValue::SetUpgradeStrongWall,
+                         &GlobalValue::SetUpgradeLongShoot, &GlobalValue::SetUpgradeCannon})
+            set(c.upgradedBefore);
 
-        EXPECT_EQ(campaign::UpgradeShopper().SpendCoins(), c.bought);
+        EXPECT_EQ(campaign::UpgradeShopper(*rt).SpendCoins(), c.bought);
         EXPECT_EQ(GlobalValue::SavedCoins(), c.coinsAfter);
+        EXPECT_FALSE(rt->FindShown("ShopBoard"));  // it closed the shop behind it
     }
     // Three purchases: archers, then the two cards that also raise a value, by 0.2 each.
     Restart();
+    content::RegisterContent(*rt);
+    content::CreateBootObjects();
     GlobalValue::SetSavedCoins(3000);
-    campaign::UpgradeShopper().SpendCoins();
+    campaign::UpgradeShopper(*rt).SpendCoins();
     EXPECT_EQ(GlobalValue::UpgradeStrongWall(), 1);
     EXPECT_FLOAT_EQ(GlobalValue::StrongWallExtra(), 0.2f);
     EXPECT_FLOAT_EQ(GlobalValue::LongShootExtra(), 0.2f);

@@ -52,7 +52,7 @@ CampaignRun::CampaignRun(Runtime& runtime, CampaignOptions options)
 }
 
 void CampaignRun::PrimeEarlierLevels() {
-    const UpgradeShopper shop;
+    UpgradeShopper shop(runtime_);
     for (int level : StoryOrder()) {
         if (level >= options_.firstLevel) break;
         const int levelPass = GlobalValue::LevelPass();
@@ -64,7 +64,7 @@ void CampaignRun::PrimeEarlierLevels() {
 }
 
 std::vector<LevelReport> CampaignRun::Play(const std::function<void(const LevelReport&)>& onLevel) {
-    const UpgradeShopper shop;
+    UpgradeShopper shop(runtime_);
     std::vector<LevelReport> reports;
     for (int level : StoryOrder()) {
         if (!Chosen(level)) continue;

@@ -1,50 +1,139 @@
 #include "tools/campaign/UpgradeShopper.h"
 
-#include "game/core/GlobalValue.h"
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/shop/ShopLevelCard.h"
 
 namespace bowhold::campaign {
 
 namespace {
-constexpr float kPerUpgrade = 0.2f;  // the cards' forcePerUpgrade and StrongPerUpgrade
-}
 
-std::vector<UpgradeCard> UpgradeShopper::DefaultCards() {
-    using G = GlobalValue;
-    return {
-        {"UpgradeArcher", &G::UpgradeArcher, &G::SetUpgradeArcher, nullptr, nullptr},
-        {"UpgradeStrongWall", &G::UpgradeStrongWall, &G::SetUpgradeStrongWall, &G::StrongWallExtra,
-         &G::SetStrongWallExtra, kPerUpgrade},
-        {"UpgradeLongShoot", &G::UpgradeLongShoot, &G::SetUpgradeLongShoot, &G::LongShootExtra,
-         &G::SetLongShootExtra, kPerUpgrade},
-        {"UpgradeCannon", &G::UpgradeCannon, &G::SetUpgradeCannon, nullptr, nullptr},
-    };
-}
+constexpr int kSettleFrames = 30;  // the home scene's fades and the shop's opening, at 60 frames a second
+constexpr Vector2 kRestingPoint{640, 120};  // low over the battlefield, clear of every button
 
-std::vector<std::string> UpgradeShopper::SpendCoins() const {
-    std::vector<std::string> bought;
-    while (const UpgradeCard* card = NextCard(GlobalValue::SavedCoins())) {
-        Buy(*card);
-        bought.emplace_back(card->name);
+GameObject* Child(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (Transform* child : root->transform().children()) {
+        if (child->gameObject()->name == name) return child->gameObject();
+        if (GameObject* found = Child(child->gameObject(), name)) return found;
     }
-    return bought;
+    return nullptr;
 }
 
-// The least upgraded card that is not full and that the coins pay for.
-const UpgradeCard* UpgradeShopper::NextCard(int coins) const {
-    const UpgradeCard* best = nullptr;
-    for (const UpgradeCard& card : cards_) {
-        const int level = card.level();
-        if (level >= card.maxUpgrade || coins < card.price) continue;
-        if (!best || level < best->level()) best = &card;
+// A whole number shown on a label, or -1 when it shows something else ("MAX").
+int ShownNumber(const Text* text) {
+    if (!text) return -1;
+    int value = -1;
+    const std::string& s = text->text;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return error == std::errc() && end == s.data() + s.size() ? value : -1;
+}
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error("shopper: " + what); }
+
+}  // namespace
+
+const std::vector<std::string>& UpgradeShopper::Cards() {
+    static const std::vector<std::string> cards = {"Archers", "Fortress", "LongShoot", "Cannon"};
+    return cards;
+}
+
+void UpgradeShopper::Frames(int n) { runtime_.RunFrames(n); }
+
+void UpgradeShopper::Press(GameObject* widget) {
+    auto* rect = widget ? widget->GetComponent<RectTransform>() : nullptr;
+    if (!rect || !widget->activeInHierarchy()) Fail("nothing shown to press");
+    const Vector2 at = rect->GetScreenRect().center();
+    runtime_.input().QueuePress(at);
+    Frames(1);
+    runtime_.input().QueueRelease(at);
+    Frames(1);
+}
+
+void UpgradeShopper::OpenShop() {
+    runtime_.LoadSceneNow("Menu");
+    Frames(kSettleFrames);
+    // The first visit tells the story first; a player skips it.
+    if (GameObject* skip = runtime_.FindShown("StartGame")) {
+        Press(skip);
+        Frames(kSettleFrames);
+    }
+    Press(runtime_.FindShown("OpenShop"));
+    Frames(kSettleFrames);
+    // The shop opens on its upgrades.
+    if (!runtime_.FindShown("ShopManager")) Fail("the home scene's shop did not open");
+}
+
+// Then the finger leaves the glass. A pointer left resting on the close button would sit over the
+// next level's HUD as it starts, and level 5's double taps then go unheard.
+void UpgradeShopper::CloseShop() {
+    Press(runtime_.FindShown("ButtonCloseShop"));
+    Frames(kSettleFrames);
+    runtime_.input().QueueMove(kRestingPoint);
+    Frames(1);
+}
+
+int UpgradeShopper::ShownCoins() const {
+    GameObject* shop = runtime_.FindShown("ShopBoard");
+    GameObject* coins = Child(shop, "Coins");
+    const int shown = ShownNumber(coins ? coins->GetComponent<Text>() : nullptr);
+    if (shown < 0) Fail("the shop shows no coins");
+    return shown;
+}
+
+std::vector<UpgradeShopper::CardView> UpgradeShopper::ReadCards() const {
+    std::vector<CardView> views;
+    GameObject* shop = runtime_.FindShown("ShopBoard");
+    for (const std::string& name : Cards()) {
+        GameObject* card = Child(shop, name);
+        if (card && !card->activeInHierarchy()) card = nullptr;
+        const auto* behaviour = card ? card->GetComponent<ShopLevelCard>() : nullptr;
+        if (!behaviour) Fail("no card " + name + " on the shown page");
+        CardView view;
+        view.name = name;
+        view.buy = Child(card, "Buy" + name);
+        for (const auto& dot : behaviour->upgradeDots) view.level += dot && dot->sprite == behaviour->dotImageOn;
+        const int price = ShownNumber(behaviour->coinTxt.get());
+        view.full = price < 0;
+        view.price = price;
+        views.push_back(view);
+    }
+    return views;
+}
+
+const UpgradeShopper::CardView* UpgradeShopper::Choose(const std::vector<CardView>& cards, int coins) {
+    const CardView* best = nullptr;
+    for (const CardView& card : cards) {
+        if (card.full || coins < card.price) continue;
+        if (!best || card.level < best->level) best = &card;
     }
     return best;
 }
 
-// As the card's buy button: coins first, then the level read back from the store, then the extra.
-void UpgradeShopper::Buy(const UpgradeCard& card) {
-    GlobalValue::SetSavedCoins(GlobalValue::SavedCoins() - card.price);
-    card.setLevel(card.level() + 1);
-    if (card.extra && card.setExtra) card.setExtra(card.extra() + card.extraPerLevel);
+std::vector<std::string> UpgradeShopper::SpendCoins() {
+    OpenShop();
+    std::vector<std::string> bought;
+    for (;;) {
+        const int coins = ShownCoins();
+        const std::vector<CardView> cards = ReadCards();
+        const CardView* card = Choose(cards, coins);
+        if (!card) break;
+        const std::string name = card->name;
+        const int level = card->level;
+        Press(card->buy);
+        Frames(1);  // the coins' label follows the store a frame later
+        for (const CardView& after : ReadCards())
+            if (after.name == name && after.level != level + 1) Fail("pressing " + name + " bought nothing");
+        bought.push_back(name);
+    }
+    CloseShop();
+    return bought;
 }
 
 }  // namespace bowhold::campaign

@@ -1,42 +1,52 @@
 #pragma once
-// Spends the saved coins between levels as a player who buys every upgrade they can afford: the
-// shop's four upgrade cards (archers, strong wall, long shot, cannon), the least upgraded first,
-// with the same writes to the store that the cards make when their buy button is pressed.
+// Spends the saved coins between levels as a player who buys every upgrade they can afford: in
+// the home scene it opens the shop, reads the four upgrade cards (archers, strong wall, long shot,
+// cannon) as they show themselves (the price on the buy button, the lit dots, "MAX"), and presses
+// the buy button of the least upgraded card the shown coins pay for, until none is left; then it
+// closes the shop. It acts through the pointer only, one press and one release a frame.
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "engine/Math.h"
+
+namespace bowhold {
+class GameObject;
+class Runtime;
+}  // namespace bowhold
 
 namespace bowhold::campaign {
 
-struct UpgradeCard {
-    const char* name;          // the level key, as the shop stores it ("UpgradeArcher")
-    int (*level)();            // the level bought so far
-    void (*setLevel)(int);
-    float (*extra)();          // the value the card also raises, or null
-    void (*setExtra)(float);
-    float extraPerLevel = 0;   // what one purchase adds to it
-    int price = 1000;
-    int maxUpgrade = 5;        // the card is full (its button off) at this level
-};
-
 class UpgradeShopper {
 public:
-    // The upgrade cards at the shop's default prices; on a tie the earlier card is bought first.
-    static std::vector<UpgradeCard> DefaultCards();
+    // The cards it buys from, in the order that breaks a tie.
+    static const std::vector<std::string>& Cards();
 
-    UpgradeShopper() : cards_(DefaultCards()) {}
-    explicit UpgradeShopper(std::vector<UpgradeCard> cards) : cards_(std::move(cards)) {}
+    explicit UpgradeShopper(Runtime& runtime) : runtime_(runtime) {}
 
-    // Buys until no card that is not full is affordable; returns the names of what was bought,
-    // in order.
-    std::vector<std::string> SpendCoins() const;
+    // Loads the home scene and shops; returns the names of the cards bought, in order. Throws
+    // std::runtime_error when the shop cannot be reached or a press does not buy what it shows.
+    std::vector<std::string> SpendCoins();
 
 private:
-    const UpgradeCard* NextCard(int coins) const;
-    static void Buy(const UpgradeCard& card);
+    struct CardView {
+        std::string name;
+        int level = 0;
+        int price = 0;
+        bool full = false;
+        GameObject* buy = nullptr;
+    };
 
-    std::vector<UpgradeCard> cards_;
+    void OpenShop();
+    void CloseShop();
+    std::vector<CardView> ReadCards() const;
+    int ShownCoins() const;
+    // The least upgraded card that is not full and that the coins pay for, or null.
+    static const CardView* Choose(const std::vector<CardView>& cards, int coins);
+    void Press(GameObject* widget);
+    void Frames(int n);
+
+    Runtime& runtime_;
 };
 
 }  // namespace bowhold::campaign
