@@ -316,7 +316,7 @@ GameObject* Runtime::Instantiate(const Prefab& prefab, const Vector3* position, 
         EndDefer();
         throw std::logic_error("prefab \"" + prefab.name + "\" built nothing");
     }
-    root->name = prefab.name + "(Clone)";
+    root->name = prefab.name + std::string(kCopySuffix);
     if (position) root->transform().SetPosition(*position);
     if (euler) root->transform().SetEulerAngles(*euler);
     EndDefer();

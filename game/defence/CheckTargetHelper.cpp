@@ -1,12 +1,14 @@
 #include "game/defence/CheckTargetHelper.h"
 
 #include <algorithm>
-
 #include <string>
+#include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/physics/Physics2D.h"
+#include "game/enemies/RosterNames.h"
 
 namespace bowhold {
 
@@ -15,11 +17,11 @@ namespace {
 // Reach drawn per copy, so that a crowd of the same template does not stop in one line.
 float DrawnReach(const std::string& name, float detectDistance) {
     const int d = static_cast<int>(detectDistance);
-    if (name == "[Enemy] M15 Archerman(Clone)") return Random::Range(detectDistance - 1.5f, detectDistance);
-    if (name == "[Enemy] M14 Sharpshooter(Clone)" || name == "[Enemy] M13 Marksmen(Clone)")
+    const std::string_view of = TemplateNameOf(name);
+    if (of == roster::kArcherman) return Random::Range(detectDistance - 1.5f, detectDistance);
+    if (of == roster::kSharpshooter || of == roster::kMarksmen)
         return static_cast<float>(Random::Range(d - 3, d + 3));
-    if (name == "[Enemy] Robot 2(Clone)" || name == "[Enemy] Robot 6(Clone)" || name == "[Enemy] Robot 7(Clone)" ||
-        name == "[Enemy] Robot 9(Clone)") {
+    if (of == roster::kRobot2 || of == roster::kRobot6 || of == roster::kRobot7 || of == roster::kRobot9) {
         const int r = Random::Range(1, 11);
         if (r <= 3) return static_cast<float>(d - 1);
         if (r <= 6) return static_cast<float>(d + 1);

@@ -7,40 +7,41 @@
 
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArrowProjectile.h"
 #include "game/defence/PlayerSetIKPosition.h"
+#include "game/enemies/RosterNames.h"
 
 namespace bowhold {
 
 namespace {
 
-constexpr std::string_view kWitch = "[BOSS] WITCH(Clone)";
 constexpr float kIKReach = 10;  // world units along the final direction
 
 // Flying and tall enemies are aimed above their origin.
 constexpr std::array<std::pair<std::string_view, float>, 18> kLifts{{
-    {"[Enemy] Flying One Eye(Clone)", 0.5f},
-    {"[Enemy] Flying One Eye 1(Clone)", 0.5f},
-    {"[BOSS] BOSS M18(Clone)", 0.5f},
-    {"[BOSS] BOSS 7(Clone)", 0.5f},
-    {"[BOSS] BOSS 7 (24)(Clone)", 0.5f},
-    {"[Enemy] Throw Bomber 1(Clone)", 0.5f},
-    {"[BOSS] BOSS M5 Nightmare Rider(Clone)", 0.5f},
-    {"[Enemy] Robot 2(Clone)", 0.5f},
-    {"[Enemy] Robot 5(Clone)", 0.5f},
-    {"[Enemy] Robot 6(Clone)", 0.5f},
-    {"[Enemy] Robot 7(Clone)", 0.5f},
-    {"[Enemy] Robot 8(Clone)", 0.5f},
-    {"[Enemy] Robot 9(Clone)", 0.5f},
-    {"[BOSS] BOSS 6(Clone)", 1.0f},
-    {"[BOSS] BOSS 23(Clone)", 1.0f},
-    {"[Enemy] Robot 3(Clone)", 1.0f},
-    {"[Enemy] Robot 4(Clone)", 1.0f},
-    {"[Enemy] Robot 10(Clone)", 1.0f},
+    {roster::kFlyingOneEye, 0.5f},
+    {roster::kFlyingOneEye1, 0.5f},
+    {roster::kBossM18, 0.5f},
+    {roster::kBoss7, 0.5f},
+    {roster::kBoss7_24, 0.5f},
+    {roster::kThrowBomber1, 0.5f},
+    {roster::kNightmareRider, 0.5f},
+    {roster::kRobot2, 0.5f},
+    {roster::kRobot5, 0.5f},
+    {roster::kRobot6, 0.5f},
+    {roster::kRobot7, 0.5f},
+    {roster::kRobot8, 0.5f},
+    {roster::kRobot9, 0.5f},
+    {roster::kBoss6, 1.0f},
+    {roster::kBoss23, 1.0f},
+    {roster::kRobot3, 1.0f},
+    {roster::kRobot4, 1.0f},
+    {roster::kRobot10, 1.0f},
 }};
 
 int Pref(std::string_view key) { return PlayerPrefs::GetInt(key, 0); }
@@ -56,9 +57,10 @@ WEAPON_EFFECT EffectOf(ARCHER_ABILITY ability) {
 }  // namespace
 
 float Player_Archer::TargetLift(const std::string& targetName) {
-    if (targetName == kWitch) return Random::Range(0.5f, 0.75f);  // drawn every frame
+    const std::string_view of = TemplateNameOf(targetName);
+    if (of == roster::kWitch) return Random::Range(0.5f, 0.75f);  // drawn every frame
     for (const auto& [name, lift] : kLifts)
-        if (name == targetName) return lift;
+        if (name == of) return lift;
     return 0;
 }
 

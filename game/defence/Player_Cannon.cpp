@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/animation/Animator.h"
 #include "game/core/GlobalValue.h"
 #include "game/core/SpawnSystemHelper.h"
 #include "game/defence/ArrowProjectile.h"
+#include "game/enemies/RosterNames.h"
 
 namespace bowhold {
 
@@ -16,16 +18,17 @@ namespace {
 constexpr float kFlyingLift = 0.5f;
 
 constexpr std::array<std::string_view, 8> kLifted{
-    "[Enemy] Flying One Eye(Clone)", "[Enemy] Flying One Eye 1(Clone)", "[BOSS] BOSS 6(Clone)",
-    "[BOSS] BOSS 23(Clone)",         "[BOSS] BOSS M18(Clone)",          "[BOSS] BOSS 7(Clone)",
-    "[BOSS] BOSS 7 (24)(Clone)",     "[Enemy] Throw Bomber 1(Clone)",
+    roster::kFlyingOneEye, roster::kFlyingOneEye1, roster::kBoss6,
+    roster::kBoss23,         roster::kBossM18,          roster::kBoss7,
+    roster::kBoss7_24,     roster::kThrowBomber1,
 };
 
 }  // namespace
 
 float Player_Cannon::TargetLift(const std::string& targetName) {
+    const std::string_view of = TemplateNameOf(targetName);
     for (std::string_view name : kLifted)
-        if (name == targetName) return kFlyingLift;
+        if (name == of) return kFlyingLift;
     return 0;
 }
 

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/SpawnSystemHelper.h"
+#include "game/enemies/RosterNames.h"
 #include "game/services/SoundManager.h"
 
 namespace bowhold {
@@ -14,17 +16,18 @@ namespace bowhold {
 namespace {
 
 constexpr std::array<std::string_view, 10> kHardened{
-    "Cannon Skeleton(Clone)",         "[ENEMY] Fireball(Clone)",        "[ENEMY] Special Fireball(Clone)",
-    "[ENEMY] Robot Bullet 1(Clone)", "[ENEMY] Robot Bullet 2(Clone)", "[ENEMY] Robot Bullet 3(Clone)",
-    "[ENEMY] Robot Bullet 4(Clone)", "[ENEMY] Robot Bullet 5(Clone)", "[ENEMY] Robot Bullet 6(Clone)",
-    "[ENEMY] Robot Bullet 7(Clone)",
+    roster::kCannonSkeleton,         roster::kFireball,        roster::kSpecialFireball,
+    roster::kRobotBullet1, roster::kRobotBullet2, roster::kRobotBullet3,
+    roster::kRobotBullet4, roster::kRobotBullet5, roster::kRobotBullet6,
+    roster::kRobotBullet7,
 };
 
 }  // namespace
 
 bool SimpleProjectile::IsHardened(const std::string& objectName) {
+    const std::string_view of = TemplateNameOf(objectName);
     for (std::string_view name : kHardened)
-        if (name == objectName) return true;
+        if (name == of) return true;
     return false;
 }
 

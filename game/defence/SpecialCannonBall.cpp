@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArrowProjectile.h"
 #include "game/defence/TheFortrest.h"
+#include "game/enemies/RosterNames.h"
 #include "game/enemies/SmartEnemyGrounded.h"
 #include "game/level_ui/FloatingTextManager.h"
 #include "game/level_ui/MenuManager.h"
@@ -31,35 +34,33 @@ constexpr std::array<SpecialCannonBall::Ball, 6> kBalls{{
 }};
 
 constexpr std::array<std::string_view, 23> kSlowImmune{
-    "[Enemy] E2 (22)(Clone)",
-    "[Enemy] M2 Barbarian(Clone)",
-    "[Enemy] M3 Heavy Warrior(Clone)",
-    "[Enemy] M4 Leight Warrior(Clone)",
-    "[BOSS] BOSS M5 Nightmare Rider(Clone)",
-    "[Enemy] M7 Evil Mage(Clone)",
-    "[Enemy] M8 Mysterious Mage(Clone)",
-    "[BOSS] BOSS M9 Undead Summoner(Clone)",
-    "[BOSS] BOSS M9 Undead Summoner_2(Clone)",
-    "[BOSS] BOSS M10 The Grim Reaper(Clone)",
-    "[BOSS] BOSS M11 The Skeleton King(Clone)",
-    "[Enemy] M12 Kamikaze Bomber(Clone)",
-    "[Enemy] M13 Marksmen(Clone)",
-    "[Enemy] M14 Sharpshooter(Clone)",
-    "[BOSS] WITCH(Clone)",
-    "[Enemy] Robot 2(Clone)",
-    "[Enemy] Robot 3(Clone)",
-    "[Enemy] Robot 4(Clone)",
-    "[Enemy] Robot 5(Clone)",
-    "[Enemy] Robot 6(Clone)",
-    "[Enemy] Robot 7(Clone)",
-    "[Enemy] Robot 8(Clone)",
-    "[Enemy] Robot 9(Clone)",
+    roster::kE2_22,
+    roster::kBarbarian,
+    roster::kHeavyWarrior,
+    roster::kLeightWarrior,
+    roster::kNightmareRider,
+    roster::kEvilMage,
+    roster::kMysteriousMage,
+    roster::kUndeadSummoner,
+    roster::kUndeadSummoner2,
+    roster::kGrimReaper,
+    roster::kSkeletonKing,
+    roster::kKamikazeBomber,
+    roster::kMarksmen,
+    roster::kSharpshooter,
+    roster::kWitch,
+    roster::kRobot2,
+    roster::kRobot3,
+    roster::kRobot4,
+    roster::kRobot5,
+    roster::kRobot6,
+    roster::kRobot7,
+    roster::kRobot8,
+    roster::kRobot9,
 };
 
 constexpr float kLifeStealPerX = 100;  // health per unit of "lifeStealX"
 
-// Not in the immune list, yet never slowed by "b1".
-constexpr std::string_view kRobot10 = "[Enemy] Robot 10(Clone)";
 
 int MultiplierValue(M m) {
     switch (m) {
@@ -78,15 +79,17 @@ const SpecialCannonBall::Ball* SpecialCannonBall::Find(std::string_view objectNa
 }
 
 bool SpecialCannonBall::IsSlowImmune(std::string_view objectName) {
+    const std::string_view of = TemplateNameOf(objectName);
     for (std::string_view n : kSlowImmune)
-        if (n == objectName) return true;
+        if (n == of) return true;
     return false;
 }
 
 // Only an enemy walking toward the fortress at more than half speed can be slowed.
 bool SpecialCannonBall::CanBeSlowed(const SmartEnemyGrounded& enemy) {
     const std::string& name = enemy.gameObject()->name;
-    if (IsSlowImmune(name) || name == kRobot10) return false;
+    // Not in the immune list, yet never slowed by "b1".
+    if (IsSlowImmune(name) || IsCopyOf(name, roster::kRobot10)) return false;
     if (enemy.targetVelocityX * enemy.multipleSpeed >= 0) return false;
     return enemy.multipleSpeed > kSlowSpeed;
 }

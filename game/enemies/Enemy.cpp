@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
@@ -17,6 +19,7 @@
 #include "game/enemies/EnemyRewards.h"
 #include "game/enemies/EnemyThrowAttack.h"
 #include "game/enemies/HealthBarEnemyNew.h"
+#include "game/enemies/RosterNames.h"
 #include "game/enemies/SmartEnemyGrounded.h"
 #include "game/level_ui/FloatingTextManager.h"
 #include "game/services/SoundManager.h"
@@ -25,10 +28,6 @@ namespace bowhold {
 
 namespace {
 
-const char* const kWitch = "[BOSS] WITCH(Clone)";
-const char* const kBomber2 = "[Enemy] Throw Bomber_2(Clone)";
-const char* const kBomber3 = "[Enemy] Throw Bomber_3(Clone)";
-const char* const kBossM17 = "[BOSS] BOSS M17(Clone)";
 constexpr int kBoosterDamage = 1000;
 
 int Pref(const char* key) { return PlayerPrefs::GetInt(key, 0); }
@@ -112,7 +111,7 @@ void Enemy::Update() {
     if (Pref("isMiniGameWin") == 1) multipleSpeed = 0;
     SlowBoosterStep();
     DamageBoosterStep();
-    if (Pref("isAttackEnemyBossM17") == 1 && NameEnemy() == kBossM17) {
+    if (Pref("isAttackEnemyBossM17") == 1 && IsCopyOf(NameEnemy(), roster::kBossM17)) {
         currentHealth = health;
         PlayerPrefs::SetInt("isAttackEnemyBossM17", 0);
     }
@@ -130,7 +129,7 @@ void Enemy::SpecialSlowStep() {
         isDisableSpecialSlow = false;
         if (anim) anim->speed = 1;
     }
-    if (ObjectNameOfToNameEnemy() == kWitch && isDisableSpecialSlow && currentHealth <= 0) {
+    if (IsCopyOf(ObjectNameOfToNameEnemy(), roster::kWitch) && isDisableSpecialSlow && currentHealth <= 0) {
         isDisableSpecialSlow = false;
         if (anim) anim->speed = 1;
     }
@@ -169,9 +168,9 @@ void Enemy::DamageBoosterStep() {
 }
 
 void Enemy::StrikeWithDamageBooster() {
-    const std::string& name = ObjectNameOfToNameEnemy();
-    const bool flinches = !AnimGetBool("isPoisoning") && !AnimGetBool("isFreezing") && name != kBomber2 &&
-                          name != kBomber3 && name != kWitch;
+    const std::string_view of = TemplateNameOf(ObjectNameOfToNameEnemy());
+    const bool flinches = !AnimGetBool("isPoisoning") && !AnimGetBool("isFreezing") && of != roster::kThrowBomber2 &&
+                          of != roster::kThrowBomber3 && of != roster::kWitch;
     if (flinches) AnimSetBool("hit", true);
     const int damage = UpgradesApply() ? EnemyRewards::SaturatingMul(GlobalValue::isIncreasesSpecial(), kBoosterDamage)
                                        : kBoosterDamage;
@@ -272,7 +271,7 @@ void Enemy::IGameOver() {
 void Enemy::Die() {
     if (enemyState == ENEMYSTATE::DEATH) return;  // a second death would pay twice
     if (anim && anim->speed < 1) anim->speed = 1;
-    if (NameEnemy() == kWitch && SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundWitchDie, 1);
+    if (IsCopyOf(NameEnemy(), roster::kWitch) && SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundWitchDie, 1);
     if (objSoftFire) objSoftFire->SetActive(false);
     isPlaying = false;
     if (GameManager::Instance) GameManager::Instance->RemoveListener(this);
@@ -337,18 +336,18 @@ void Enemy::AwardKill() {
 }
 
 void Enemy::ApplyNamedEnding() {
-    const std::string& name = NameEnemy();
+    const std::string_view of = TemplateNameOf(NameEnemy());
     GameManager* gm = GameManager::Instance;
-    if (name == "[Enemy] Pig 1(Clone)" || name == "[Enemy] Throw Bomber 1(Clone)") {
+    if (of == roster::kPig1 || of == roster::kThrowBomber1) {
         if (gm) gm->CoinBattle = 1000;
-    } else if (name == "[Enemy] E2_2(Clone)") {
+    } else if (of == roster::kE2_2) {
         // This enemy must not be killed: its death loses the level.
         if (ArcherManager::Instance) ArcherManager::Instance->MyVictoryAnimArchers();
         if (gm) {
             gm->CoinBattle = 0;
             gm->GameOver();
         }
-    } else if (name == "[BOSS] BOSS 23(Clone)") {
+    } else if (of == roster::kBoss23) {
         if (objEffectBoss23) objEffectBoss23->SetActive(false);
     }
 }
@@ -398,7 +397,7 @@ void Enemy::Poison(float damage, float time, GameObject*) {
 // The ticks do not look at the effect again: a freeze meanwhile lets them go on.
 Routine Enemy::PoisonCo(float time) {
     AnimSetBool("isFreezing", false);
-    if (ObjectNameOfToNameEnemy() == kBomber2 && toNameEnemy && toNameEnemy->throwAttack) toNameEnemy->throwAttack->throwRate = 1;
+    if (IsCopyOf(ObjectNameOfToNameEnemy(), roster::kThrowBomber2) && toNameEnemy && toNameEnemy->throwAttack) toNameEnemy->throwAttack->throwRate = 1;
     AnimSetBool("isPoisoning", true);
     multipleSpeed = 1 - poisonSlowSpeed;
     if (enemyEffect != ENEMYEFFECT::POISON) co_return;
@@ -427,7 +426,7 @@ Routine Enemy::PoisonCo(float time) {
 
 void Enemy::PoisonEnd() {
     if (enemyEffect != ENEMYEFFECT::POISON) return;
-    if (ObjectNameOfToNameEnemy() == kBomber2 && toNameEnemy && toNameEnemy->throwAttack) toNameEnemy->throwAttack->throwRate = 0;
+    if (IsCopyOf(ObjectNameOfToNameEnemy(), roster::kThrowBomber2) && toNameEnemy && toNameEnemy->throwAttack) toNameEnemy->throwAttack->throwRate = 0;
     AnimSetBool("isPoisoning", false);
     isIncreaseElixirPoison = true;
     multipleSpeed = 1;

@@ -6,9 +6,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/SpawnSystemHelper.h"
+#include "game/enemies/RosterNames.h"
 #include "game/services/SoundManager.h"
 
 namespace bowhold {
@@ -23,22 +25,19 @@ struct EffectOffsetRule {
 // Tested in this order; the offsets do not depend on the facing.
 const std::array<EffectOffsetRule, 11>& EffectOffsetRules() {
     static const std::array<EffectOffsetRule, 11> rules{{
-        {{"[BOSS] BOSS 1(Clone)", "[BOSS] BOSS 2(Clone)", "[Enemy] Pig 1(Clone)"}, {-1.25f, 1.3f}},
-        {{"[BOSS] BOSS 6(Clone)", "[BOSS] BOSS 23(Clone)", "[BOSS] BOSS 11(Clone)"}, {-1.35f, 1.75f}},
-        {{"[BOSS] BOSS 3(Clone)", "[BOSS] BOSS 21(Clone)"}, {-1.9f, 1.25f}},
-        {{"[Enemy] E4_2(Clone)", "[Enemy] M2 Barbarian(Clone)"}, {-2, 1.3f}},
-        {{"[BOSS] BOSS 1 (mega)(Clone)", "[BOSS] BOSS 22(Clone)", "[BOSS] BOSS 7(Clone)",
-          "[BOSS] BOSS M11 The Skeleton King(Clone)"},
-         {-2.5f, 1.75f}},
-        {{"[Enemy] Giant hand(Clone)"}, {-3, 1}},
-        {{"[BOSS] BOSS 7 (24)(Clone)"}, {-3.85f, 1.75f}},
-        {{"[Enemy] E4(Clone)", "[Enemy] M7 Evil Mage(Clone)", "[Enemy] M8 Mysterious Mage(Clone)"}, {-1.25f, 0.5f}},
-        {{"[Enemy] Mini Warrior(Clone)"}, {-0.45f, 0.2f}},
-        {{"[Enemy] M1 Basic Skeleton(Clone)", "[Enemy] M3 Heavy Warrior(Clone)", "[Enemy] M4 Leight Warrior(Clone)",
-          "[BOSS] BOSS M5 Nightmare Rider(Clone)", "[Enemy] M6 Peasant(Clone)", "[BOSS] BOSS M9 Undead Summoner(Clone)",
-          "[BOSS] BOSS M10 The Grim Reaper(Clone)"},
+        {{roster::kBoss1, roster::kBoss2, roster::kPig1}, {-1.25f, 1.3f}},
+        {{roster::kBoss6, roster::kBoss23, roster::kBoss11}, {-1.35f, 1.75f}},
+        {{roster::kBoss3, roster::kBoss21}, {-1.9f, 1.25f}},
+        {{roster::kE4_2, roster::kBarbarian}, {-2, 1.3f}},
+        {{roster::kBoss1Mega, roster::kBoss22, roster::kBoss7, roster::kSkeletonKing}, {-2.5f, 1.75f}},
+        {{roster::kGiantHand}, {-3, 1}},
+        {{roster::kBoss7_24}, {-3.85f, 1.75f}},
+        {{roster::kE4, roster::kEvilMage, roster::kMysteriousMage}, {-1.25f, 0.5f}},
+        {{roster::kMiniWarrior}, {-0.45f, 0.2f}},
+        {{roster::kBasicSkeleton, roster::kHeavyWarrior, roster::kLeightWarrior, roster::kNightmareRider,
+          roster::kPeasant, roster::kUndeadSummoner, roster::kGrimReaper},
          {-2.5f, 0.75f}},
-        {{"[BOSS] BOSS M17(Clone)", "[BOSS] BOSS M18(Clone)"}, {-5.5f, 1.5f}},
+        {{roster::kBossM17, roster::kBossM18}, {-5.5f, 1.5f}},
     }};
     return rules;
 }
@@ -46,9 +45,10 @@ const std::array<EffectOffsetRule, 11>& EffectOffsetRules() {
 }  // namespace
 
 Vector2 EnemyMeleeAttack::DestroyEffectOffset(const std::string& enemyName) {
+    const std::string_view of = TemplateNameOf(enemyName);
     for (const EffectOffsetRule& rule : EffectOffsetRules())
         for (std::string_view name : rule.names)
-            if (name == enemyName) return rule.offset;
+            if (name == of) return rule.offset;
     return {-0.75f, 0.5f};
 }
 
@@ -68,7 +68,7 @@ void EnemyMeleeAttack::Check4Hit() {
     if (meleeDamageObj) meleeDamageObj->SetActive(true);
     SoundManager::PlaySfx(soundAttacks, soundAttacksVol);
     PlaceDestroyEffect();
-    if (gameObject()->name == "[BOSS] BOSS M17(Clone)") PlayerPrefs::SetInt("isAttackEnemyBossM17", 1);
+    if (IsCopyOf(gameObject()->name, roster::kBossM17)) PlayerPrefs::SetInt("isAttackEnemyBossM17", 1);
 }
 
 void EnemyMeleeAttack::EndCheck4Hit() {

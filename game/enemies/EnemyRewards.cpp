@@ -2,8 +2,11 @@
 
 #include <climits>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
+#include "game/enemies/RosterNames.h"
 
 namespace bowhold {
 
@@ -17,7 +20,7 @@ namespace {
 
 constexpr int kLessCoinCap = 50;
 
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
 
 int Clamp64(int64_t v) { return static_cast<int>(v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : v)); }
 
@@ -44,11 +47,11 @@ int NormalAmount(int coinBattle, int cap, const std::string& name, int isGetCoin
 
 }  // namespace
 
-bool IsBossName(const std::string& nameEnemy) { return Contains(nameEnemy, "[BOSS] BOSS"); }
+bool IsBossName(const std::string& nameEnemy) { return Contains(nameEnemy, roster::kBossFamily); }
 
 bool IsBigName(const std::string& nameEnemy) {
-    return IsBossName(nameEnemy) || nameEnemy == "[Enemy] E4_2(Clone)" || nameEnemy == "[Enemy] Throw Bomber_2(Clone)" ||
-           Contains(nameEnemy, "[Enemy] Robot");
+    return IsBossName(nameEnemy) || IsCopyOf(nameEnemy, roster::kE4_2) || IsCopyOf(nameEnemy, roster::kThrowBomber2) ||
+           Contains(nameEnemy, roster::kRobotFamily);
 }
 
 int CoinsAfterKill(int coinBattle, const std::string& nameEnemy, const CoinSettings& settings) {

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
@@ -22,32 +23,25 @@
 #include "game/enemies/EnemyRangeAttack.h"
 #include "game/enemies/EnemyThrowAttack.h"
 #include "game/enemies/HealthBarEnemyNew.h"
+#include "game/enemies/RosterNames.h"
 
 namespace bowhold {
 
 namespace {
 
-const char* const kWitch = "[BOSS] WITCH(Clone)";
-const char* const kCannon = "[Enemy] Cannon(Clone)";
-const char* const kSkeletonKing = "[BOSS] BOSS M11 The Skeleton King(Clone)";
-const char* const kPig = "[Enemy] Pig 1(Clone)";
 constexpr float kFallOutY = -15;
 constexpr float kSpecialForceReachX = 6;
 constexpr float kSpecialForceSpeed = 13;
 const Vector3 kCannonPuffOffset{2.5f, 2, 0};
 
 // Flinch only when not already flinching.
-constexpr std::array<std::string_view, 2> kFlinchOnce = {"[Enemy] M1 Basic Skeleton(Clone)", "[Enemy] M6 Peasant(Clone)"};
+constexpr std::array<std::string_view, 2> kFlinchOnce = {roster::kBasicSkeleton, roster::kPeasant};
 
 constexpr std::array<std::string_view, 16> kNoFlinch = {
-    "[Enemy] Throw Bomber_2(Clone)",          "[Enemy] Throw Bomber_3(Clone)",
-    "[Enemy] M2 Barbarian(Clone)",            "[Enemy] M3 Heavy Warrior(Clone)",
-    "[Enemy] M4 Leight Warrior(Clone)",       "[BOSS] BOSS M5 Nightmare Rider(Clone)",
-    "[Enemy] M7 Evil Mage(Clone)",            "[Enemy] M8 Mysterious Mage(Clone)",
-    "[BOSS] BOSS M9 Undead Summoner(Clone)",  "[BOSS] BOSS M9 Undead Summoner_2(Clone)",
-    "[BOSS] BOSS M10 The Grim Reaper(Clone)", "[BOSS] BOSS M11 The Skeleton King(Clone)",
-    "[Enemy] M12 Kamikaze Bomber(Clone)",     "[Enemy] M13 Marksmen(Clone)",
-    "[Enemy] M14 Sharpshooter(Clone)",        "[BOSS] WITCH(Clone)",
+    roster::kThrowBomber2,   roster::kThrowBomber3,    roster::kBarbarian,      roster::kHeavyWarrior,
+    roster::kLeightWarrior,  roster::kNightmareRider,  roster::kEvilMage,       roster::kMysteriousMage,
+    roster::kUndeadSummoner, roster::kUndeadSummoner2, roster::kGrimReaper,     roster::kSkeletonKing,
+    roster::kKamikazeBomber, roster::kMarksmen,        roster::kSharpshooter,   roster::kWitch,
 };
 
 struct NamedOffset {
@@ -56,19 +50,19 @@ struct NamedOffset {
 };
 // Where the death effect appears, from the spawnDisableFX anchor.
 constexpr std::array<NamedOffset, 4> kDieEffectOffsets = {{
-    {"[BOSS] WITCH(Clone)", {0.5f, 1, 0}},
-    {"[BOSS] BOSS 6(Clone)", {2, 0, 0}},
-    {"[Enemy] Pig 1(Clone)", {2, 0, 0}},
-    {"[BOSS] BOSS 23(Clone)", {2.5f, 0.5f, 0}},
+    {roster::kWitch, {0.5f, 1, 0}},
+    {roster::kBoss6, {2, 0, 0}},
+    {roster::kPig1, {2, 0, 0}},
+    {roster::kBoss23, {2.5f, 0.5f, 0}},
 }};
 const Vector3 kDefaultDieEffectOffset{0.75f, 0, 0};
 
 // These die without the extra 2 s on the ground.
-constexpr std::array<std::string_view, 2> kQuickHide = {"[BOSS] BOSS 3(Clone)", "[BOSS] WITCH(Clone)"};
+constexpr std::array<std::string_view, 2> kQuickHide = {roster::kBoss3, roster::kWitch};
 
 template <size_t N>
 bool Listed(const std::array<std::string_view, N>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return std::find(names.begin(), names.end(), TemplateNameOf(name)) != names.end();
 }
 
 int Pref(const char* key) { return PlayerPrefs::GetInt(key, 0); }
@@ -120,7 +114,7 @@ void SmartEnemyGrounded::Start() {
     isPlaying = true;
     if (controller) controller->collisions.faceDir = 1;
     ShowAttackWeapons();
-    isStopKing = nameEnemy == kSkeletonKing;
+    isStopKing = IsCopyOf(nameEnemy, roster::kSkeletonKing);
     if (darkWitchSkill) darkWitchSkill->StartSkills(*this);
 }
 
@@ -146,7 +140,7 @@ void SmartEnemyGrounded::Update() {
         CheckDamagePerFrame(1000000);
         if (cannon) RemoveCannon();
     }
-    if (nameEnemy == kWitch && currentHealth <= 0 && Pref("isWitchDead") == 0) PlayerPrefs::SetInt("isWitchDead", 1);
+    if (IsCopyOf(nameEnemy, roster::kWitch) && currentHealth <= 0 && Pref("isWitchDead") == 0) PlayerPrefs::SetInt("isWitchDead", 1);
     TintStep();
     AnimationStep();
     SkeletonKingStep();
@@ -177,7 +171,7 @@ void SmartEnemyGrounded::TintStep() {
 void SmartEnemyGrounded::AnimationStep() {
     const float speed = std::fabs(velocity.x);
     AnimSetFloat("speed", Pref("isMiniGameWin") == 1 ? 0.0f : speed);
-    if (iceFX || nameEnemy == kWitch || nameEnemy == kCannon) return;
+    if (iceFX || IsCopyOf(nameEnemy, roster::kWitch) || IsCopyOf(nameEnemy, roster::kCannon)) return;
     AnimSetBool("isRunning", speed > walkSpeed);
     AnimSetBool("isStunning", isStunning);
 }
@@ -418,7 +412,7 @@ void SmartEnemyGrounded::Die() {
     Enemy::Die();
     CancelInvoke();
     AnimSetBool("isDead", true);
-    if (gameObject()->name == kPig) AnimSetTrigger("die2");
+    if (IsCopyOf(gameObject()->name, roster::kPig1)) AnimSetTrigger("die2");
     if (iceFX || poisonedFX) {
         if (iceFX) iceFX->SetActive(false);
         if (poisonedFX) poisonedFX->SetActive(false);
@@ -454,7 +448,7 @@ Routine SmartEnemyGrounded::DisableEnemy(float delay) {
         if (GameObject* fx = SpawnSystemHelper::GetNextObject(objFXEnemyDie, true)) {
             Vector3 offset = kDefaultDieEffectOffset;
             for (const NamedOffset& n : kDieEffectOffsets)
-                if (n.name == nameEnemy) offset = n.offset;
+                if (n.name == TemplateNameOf(nameEnemy)) offset = n.offset;
             const Vector3 anchor = spawnDisableFX ? spawnDisableFX->position() : transform()->position();
             fx->transform().SetPosition(anchor + offset);
         }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/Content.h"
@@ -31,6 +33,7 @@
 #include "game/enemies/EnemyRangeAttack.h"
 #include "game/enemies/EnemyThrowAttack.h"
 #include "game/enemies/HealthBarEnemyNew.h"
+#include "game/enemies/RosterNames.h"
 #include "game/enemies/SmartEnemyGrounded.h"
 #include "game/enemies/ThrownBomb.h"
 #include "tests/support/content/Battlefield.h"
@@ -303,10 +306,19 @@ std::string ParseError(const std::string& entry, const std::string& bullets = "[
     return "(no error)";
 }
 
-TEST(EnemyData, ShippedFileHoldsTheWholeRoster) {
+// The rules name templates by the constants of RosterNames.h: each must be one the data defines,
+// of the right kind, and each template the data defines must have its prefab.
+TEST(EnemyData, RosterNamesAreTheShippedTemplates) {
     const content::EnemyRoster& roster = content::ShippedRoster();
-    for (const std::string& name : content::RequiredEnemyNames()) EXPECT_NE(roster.FindEnemy(name), nullptr) << name;
-    for (const std::string& name : content::RequiredBulletNames()) EXPECT_NE(roster.FindBullet(name), nullptr) << name;
+    for (std::string_view name : roster::kEnemies) EXPECT_NE(roster.FindEnemy(name), nullptr) << name;
+    for (std::string_view name : roster::kBullets) EXPECT_NE(roster.FindBullet(name), nullptr) << name;
+    for (std::string_view family : {roster::kBossFamily, roster::kRobotFamily}) {
+        const bool named = std::any_of(roster.enemies.begin(), roster.enemies.end(),
+                                       [&](const content::EnemyData& e) { return e.name.starts_with(family); });
+        EXPECT_TRUE(named) << "no template of the family " << family;
+    }
+    for (const content::EnemyData& e : roster.enemies) EXPECT_NE(FindPrefab(e.name), nullptr) << e.name;
+    for (const content::BulletData& b : roster.bullets) EXPECT_NE(FindPrefab(b.name), nullptr) << b.name;
 }
 
 TEST(EnemyData, MalformedEntriesAreNamedInOneLine) {

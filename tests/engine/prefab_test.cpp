@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/Prefab.h"
 #include "engine/Runtime.h"
 
@@ -51,6 +54,27 @@ TEST(Prefab, DelayedDestroyWaitsInGameTime) {
     EXPECT_TRUE(copy);
     rt.RunFrames(1);
     EXPECT_FALSE(copy);
+}
+
+// Rules that name templates see copies by these two; a near miss must not count as a copy.
+TEST(Prefab, CopyNamesLeadBackToTheirTemplate) {
+    Runtime rt;
+    const std::string copyName = Instantiate(Archer())->name;
+    EXPECT_EQ(TemplateNameOf(copyName), "Archer");
+    EXPECT_TRUE(IsCopyOf(copyName, "Archer"));
+
+    struct Case {
+        std::string_view object, templateName;
+        bool copy;
+    };
+    const Case cases[] = {
+        {"[BOSS] WITCH(Clone)", "[BOSS] WITCH", true},
+        {"[BOSS] WITCH", "[BOSS] WITCH", false},           // the template itself, or a scene object
+        {"[BOSS] WITCH(Clone)(Clone)", "[BOSS] WITCH", false},
+        {"[BOSS] WITCH 2(Clone)", "[BOSS] WITCH", false},
+        {"(Clone)", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsCopyOf(c.object, c.templateName), c.copy) << c.object;
 }
 
 }  // namespace
