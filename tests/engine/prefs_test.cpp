@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -425,20 +428,61 @@ TEST_F(PrefStoreTest, FolderInPlaceOfTheFileThrows) {
     EXPECT_TRUE(fs::is_directory(File()));
 }
 
-TEST_F(PrefStoreTest, ReadOnlyFileOrDataDirThrows) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    MakeStore(1);
-    fs::permissions(File(), fs::perms::owner_read);
-    EXPECT_THROW(OpenStore(), PrefStoreError);
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+// Gives up, for good, every capability of this process: root without them is held to the file
+// permissions like anyone else. Returns false when the kernel refused.
+bool DropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    return syscall(SYS_capset, &header, none) == 0;
+}
+
+// True when a file can be created in `dir`.
+bool CanCreateIn(const fs::path& dir) {
+    const fs::path probe = dir / "probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    fs::remove(probe);
+    return true;
+}
+
+// Runs in a child process without capabilities, so that it checks what it claims when the tests
+// run as root too. Returns 0, or the number of the check that failed.
+int ReadOnlyScenario(const fs::path& dataDir, const fs::path& file) {
+    if (!DropCapabilities()) return 1;
+    std::ostringstream log;
+    auto opens = [&] {
+        try {
+            PrefStore::Open(file, log);
+            return true;
+        } catch (const PrefStoreError&) {
+            return false;
+        }
+    };
     const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
-    fs::permissions(DataDir(), readOnly);
-    EXPECT_THROW(OpenStore(), PrefStoreError) << "the -wal and -shm cannot be created";
-    fs::permissions(DataDir(), fs::perms::owner_all);
-    fs::remove(File());
-    fs::permissions(DataDir(), readOnly);
-    EXPECT_THROW(OpenStore(), PrefStoreError) << "the file cannot be created";
-    fs::permissions(DataDir(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read);
+    if (opens()) return 2;  // a read-only file
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(dataDir, readOnly);
+    if (CanCreateIn(dataDir)) return 3;  // the capabilities were not dropped
+    if (opens()) return 4;  // the -wal and -shm cannot be created
+    fs::permissions(dataDir, fs::perms::owner_all);
+    fs::remove(file);
+    fs::permissions(dataDir, readOnly);
+    if (opens()) return 5;  // the file cannot be created
+    fs::permissions(dataDir, fs::perms::owner_all);
+    return 0;
+}
+
+TEST_F(PrefStoreTest, ReadOnlyFileOrDataDirThrows) {
+    MakeStore(1);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(ReadOnlyScenario(DataDir(), File()));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "check " << WEXITSTATUS(status) << " of ReadOnlyScenario failed";
 }
 
 // Runs in a child process, whose file size limit makes every write to the WAL fail.
