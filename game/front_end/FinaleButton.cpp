@@ -17,6 +17,11 @@ void Show(const Ref<GameObject>& obj, bool shown) {
 void FinaleButton::Awake() { Bind("Play", [this] { Play(); }); }
 void FinaleButton::Start() { InitLevel(); }
 
+// The progress may have changed while the map was closed (a developer code in the studio dialog).
+void FinaleButton::OnEnable() {
+    if (startCalled()) InitLevel();
+}
+
 void FinaleButton::Update() {
     if (PlayerPrefs::GetInt("isUpdateLevelUnlock", 0) == 1) InitLevel();
 }

@@ -20,6 +20,11 @@ void Level::Awake() {
 
 void Level::Start() { InitLevel(); }
 
+// The progress may have changed while the map was closed (a developer code in the studio dialog).
+void Level::OnEnable() {
+    if (startCalled()) InitLevel();
+}
+
 void Level::Update() {
     if (PlayerPrefs::GetInt("isUpdateLevelUnlock", 0) == 1) InitLevel();
 }

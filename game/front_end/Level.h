@@ -29,6 +29,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
     void InitLevel();

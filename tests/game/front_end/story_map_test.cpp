@@ -129,6 +129,17 @@ TEST_F(StoryMapTest, ButtonsRefreshInTheFrameTheProgressChanges) {
     EXPECT_EQ(PlayerPrefs::GetInt("currentWord", 0), 8);  // every story level passed: the coming-soon world
 }
 
+TEST_F(StoryMapTest, ButtonsReadTheProgressAgainWhenTheMapReopens) {
+    GlobalValue::SetLevelPass(0);
+    Level* l = MakeLevel(30, 3);
+    Frames(1);
+    l->gameObject()->SetActive(false);
+    GlobalValue::SetLevelPass(40);  // changed while the map was closed: no frame saw the refresh key
+    l->gameObject()->SetActive(true);
+    EXPECT_TRUE(Shown(l->imgPass));
+    EXPECT_TRUE(l->myButton->interactable);
+}
+
 TEST_F(StoryMapTest, TheMapOpensOnTheStoredWorldOrOnTheLastPageAfterTheStory) {
     PlayerPrefs::SetInt("currentWord", 3);
     BuildMap();
