@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
@@ -97,6 +98,9 @@ void BoostItemUI::Update() {
     auto on = [](const Ref<GameObject>& icon) { return icon && icon->activeSelf(); };
     const bool any = on(DA_Icon) || on(TA_Icon) || on(PA_Icon) || on(FA_Icon);
     if (GameObject* icons = activeIcons.get(); icons && icons->activeSelf() != any) icons->SetActive(any);
+    // The back key closes the open panel. The in-level menu, made before this panel, has already
+    // passed on the key at this frame's quarter speed, so it does not pause as well.
+    if (IsOpen() && (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::B))) HideBoostPanel();
 }
 
 bool BoostItemUI::IsOpen() const {

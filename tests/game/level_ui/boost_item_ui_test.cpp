@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
@@ -85,6 +86,11 @@ TEST_F(BoostItemUITest, PanelSlowsTheGameAndClosingRestoresIt) {
     EXPECT_FALSE(ui->boostItemAnim->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("isChangeSpeed", 0), 1);
+    ui->BoostItem();
+    rt->input().QueueKey(KeyCode::Escape);  // the back key closes it too
+    Frames(1);
+    EXPECT_FALSE(ui->IsOpen());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 
     Time::SetTimeScale(0);  // a shop panel or a tutorial holds the game
     ui->BoostItem();
