@@ -131,12 +131,20 @@ Routine TutorialSteps::RunCo() {
             const bool tired = step_ > Step::WakeArchers && Tired();
             if (tired != reminding) {
                 Show(reminding ? Step::WakeArchers : step_, false);
+        // A fresh player's castle button sets the game back to 1 to end its own tutorial's pause;
+        // the speed-up just learnt (and its indicator) stays in force.
+        if (step_ == Step::StrongerCastle)
+            if (MenuManager* menu = MenuManager::Instance; menu && Time::timeScale() == 1) menu->SetTimeScale();
                 Show(tired ? Step::WakeArchers : step_, true);
                 reminding = tired;
             }
             co_await NextFrame();
         }
         Show(reminding ? Step::WakeArchers : step_, false);
+        // A fresh player's castle button sets the game back to 1 to end its own tutorial's pause;
+        // the speed-up just learnt (and its indicator) stays in force.
+        if (step_ == Step::StrongerCastle)
+            if (MenuManager* menu = MenuManager::Instance; menu && Time::timeScale() == 1) menu->SetTimeScale();
         if (step_ != Step::Finish) co_await WaitSeconds(kStepPause);
     }
 }
