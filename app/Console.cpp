@@ -17,6 +17,8 @@
 #include "game/core/GlobalValue.h"
 #include "game/core/LevelEnemyManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/FakeAdService.h"
 
 namespace bowhold::app {
 namespace {
@@ -73,6 +75,7 @@ const std::vector<Console::Command>& Console::Commands() {
         {"type", 1, 64, "type TEXT", &Console::Type},
         {"widgets", 0, 1, "widgets [PREFIX]", &Console::Widgets},
         {"click", 1, 1, "click NAME", &Console::Click},
+        {"ads", 1, 1, "ads phone|load|fail|earn|close|fail-show|interstitial-load|interstitial-close|log", &Console::Ads},
         {"quit", 0, 0, "quit", &Console::Quit},
     };
     return kCommands;

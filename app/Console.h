@@ -4,19 +4,23 @@
 // bug reports; `bowhold --headless` runs it over stdin or a script.
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bowhold {
+class FakeAdService;
+class RecordingAnalyticsService;
 class Runtime;
-}
+}  // namespace bowhold
 
 namespace bowhold::app {
 
 class Console {
 public:
     Console(Runtime& runtime, std::ostream& out, std::ostream& err);
+    ~Console();
 
     // False when the command failed. Blank lines and lines starting with '#' succeed and do nothing.
     bool Execute(std::string_view line);
@@ -57,12 +61,16 @@ private:
     bool Widgets(const Args& args);
     bool Click(const Args& args);
     bool Quit(const Args& args);
+    bool Ads(const Args& args);
     bool ReadPoint(std::string_view command, const std::string& x, const std::string& y, float& outX, float& outY);
 
     Runtime& runtime_;
     std::ostream& out_;
     std::ostream& err_;
     bool quit_ = false;
+    // After `ads phone`: the scripted ad network and the analytics it stands beside.
+    std::unique_ptr<FakeAdService> ads_;
+    std::unique_ptr<RecordingAnalyticsService> analytics_;
 };
 
 }  // namespace bowhold::app

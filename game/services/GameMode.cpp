@@ -27,7 +27,11 @@ void GameMode::Awake() {
 void GameMode::Start() {
     runtime().DontDestroyOnLoad(gameObject());
     Application::SetTargetFrameRate(setFPS);
-    if (!OnAndroid()) return;
+    StartAdvertising();
+}
+
+void GameMode::StartAdvertising() {
+    if (!OnAndroid() || rewardedAd) return;
     AdService().Initialize([] {});
     CreateRewardedAd();
     MyNewAdRequest();

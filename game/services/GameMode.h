@@ -36,6 +36,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Creates and loads the rewarded video on Android when there is none yet (the start-up's ad
+    // steps; a console posing as a phone calls it again).
+    void StartAdvertising();
     void MyNewAdRequest();
     // Shows the rewarded video when one is loaded; otherwise nothing.
     void MyShowAdRewarded();
