@@ -150,6 +150,11 @@ void BoostItemUI::HideBoostPanel() {
     Tint(Color::white());
 }
 
+void BoostItemUI::EndOfRun() {
+    HideBoostPanel();
+    Show(objTuorial, false);
+}
+
 void BoostItemUI::ActiveDoubleArror() { Use(Item::Double); }
 void BoostItemUI::ActiveTripleArrow() { Use(Item::Triple); }
 void BoostItemUI::ActivePoisonArrow() { Use(Item::Poison); }

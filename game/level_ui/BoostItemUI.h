@@ -79,9 +79,9 @@ public:
     void ActivePoisonArrow();
     void ActiveFrezzeArrow();
 
-    // The panel does not outlive the run.
-    void ISuccess() override { HideBoostPanel(); }
-    void IGameOver() override { HideBoostPanel(); }
+    // The panel and its hint do not outlive the run.
+    void ISuccess() override { EndOfRun(); }
+    void IGameOver() override { EndOfRun(); }
 
 private:
     enum class Item { Double, Triple, Poison, Freeze };
@@ -90,6 +90,7 @@ private:
 
     void Use(Item item);
     void EnableSlotButtons(Item item);
+    void EndOfRun();
     void Tint(Color color);
     void ShowPanel(bool shown);
     Routine Countdown(Item item);
