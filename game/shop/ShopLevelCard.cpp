@@ -8,6 +8,10 @@
 
 namespace bowhold {
 
+namespace {
+constexpr Color kSpent{0.55f, 0.55f, 0.6f, 1};
+}  // namespace
+
 void ShopLevelCard::Awake() {
     Bind("Upgrade", [this] { Upgrade(); });
 }
@@ -54,7 +58,9 @@ void ShopLevelCard::CurrentStatusUpdate(int level) {
     if (Text* coins = coinTxt.get()) coins->text = FullText();
     if (Button* button = upgradeButton.get()) {
         button->SetEnabled(false);
-        button->interactable = false;  // drawn as spent, not as a live price
+        button->interactable = false;
+        // Drawn as spent, not as a price still to pay.
+        if (Image* face = button->GetComponent<Image>()) face->color = kSpent;
     }
     SetDots(maxUpgrade);
 }
