@@ -85,6 +85,8 @@ bool UISystem::IsPointerOverUI() const {
 }
 
 void UISystem::FrameStart(Runtime& runtime) {
+    // A field that was hidden or switched off lets go of the keyboard.
+    if (InputField* f = focused_.get(); f && !f->AcceptsPointer()) SetFocus(nullptr);
     DeliverText();
     const InputState& in = runtime.input();
     const Vector2 pos = in.mousePosition();

@@ -138,7 +138,9 @@ TEST_F(MainMenuTest, TheBackKeyDoesNothingWhileLoadingOrTellingTheStoryOrTyping)
     field->ActivateInputField();
     Back(KeyCode::B);
     EXPECT_FALSE(Shown(home->objQuitDialog));
-    Back(KeyCode::Escape);
+    // A field hidden with its dialog lets go of the keyboard: "B" is the back key again.
+    field->gameObject()->SetActive(false);
+    Back(KeyCode::B);
     EXPECT_TRUE(Shown(home->objQuitDialog));
 }
 
