@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FrameProfile.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 
@@ -52,7 +53,13 @@ public:
     // Owner hidden or destroyed: its routines stop and its timers are cancelled.
     void Forget(Behaviour* owner);
 
-    void SetPhase(FramePhase phase) { phase_ = phase; }
+    void SetPhase(FramePhase phase) {
+        if (profile_) profile_->Enter(phase);
+        phase_ = phase;
+    }
+    // Benchmarks install a profile to see where the frames go; null (the default) measures nothing.
+    void SetProfile(FrameProfile* profile) { profile_ = profile; }
+    FrameProfile* profile() const { return profile_; }
     FramePhase phase() const { return phase_; }
     // Frame phase 5: routines and timers whose waits are over.
     void ResumeDue();
@@ -86,6 +93,7 @@ private:
 
     const TimeState& time_;
     FramePhase phase_ = FramePhase::Outside;
+    FrameProfile* profile_ = nullptr;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     std::vector<Timer> timers_;
     uint64_t nextId_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <box2d/box2d.h>
@@ -457,9 +458,21 @@ void PhysicsWorld::SyncPass(uint32_t layers, bool placeBodies) {
     dirty_ = false;
 }
 
+namespace {
+using StepClock = std::chrono::steady_clock;
+double Since(StepClock::time_point& t) {
+    const StepClock::time_point now = StepClock::now();
+    const double s = std::chrono::duration<double>(now - t).count();
+    t = now;
+    return s;
+}
+}  // namespace
+
 void PhysicsWorld::SyncTransforms() {
     if (world_->IsLocked()) return;
+    StepClock::time_point t = StepClock::now();
     SyncPass(~0u, true);
+    timings_.stepSync += Since(t);
     synced_ = CurrentEpoch();
     syncedLayers_ = ~0u;
 }
@@ -470,7 +483,9 @@ void PhysicsWorld::SyncForQuery(uint32_t layerMask) {
     if (!(now == synced_) || now.phase == static_cast<int>(FramePhase::Outside)) syncedLayers_ = 0;
     const uint32_t need = layerMask & ~syncedLayers_;
     if (!dirty_ && need == 0) return;
+    StepClock::time_point t = StepClock::now();
     SyncPass(need, false);
+    timings_.querySync += Since(t);
     synced_ = now;
     syncedLayers_ |= need;
 }
@@ -480,6 +495,7 @@ void PhysicsWorld::FixedStep(Runtime& runtime) { Step(runtime.time().fixedDeltaT
 void PhysicsWorld::Step(float dt) {
     if (world_->IsLocked() || !(dt > 0) || !std::isfinite(dt)) return;
     SyncTransforms();
+    StepClock::time_point t = StepClock::now();
     BodyMotion::BeginMoves(bodies_, dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     BodyMotion::EndMoves(bodies_);
@@ -489,10 +505,13 @@ void PhysicsWorld::Step(float dt) {
     ++stepCount_;
     synced_ = CurrentEpoch();
     syncedLayers_ = ~0u;
+    timings_.box2d += Since(t);
     std::vector<TriggerTracker::Event> entered;
     triggers_->Update(*trees_, colliders_, entered);
+    timings_.triggers += Since(t);
     // Hooks run now, with Box2D unlocked: whatever they change is picked up at the next sync.
     ContactDispatcher::Dispatch(contacts_->Take(), entered);
+    timings_.contacts += Since(t);
 }
 
 // --- queries

@@ -76,6 +76,16 @@ public:
     std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask);
 
     int stepCount() const { return stepCount_; }
+    // Wall time spent, for benchmarks: seconds since the last reset.
+    struct Timings {
+        double querySync = 0;  // bringing colliders up to date for queries
+        double stepSync = 0;   // the same before a step, Box2D's bodies included
+        double box2d = 0;      // Box2D's step, the moves around it and the poses written back
+        double triggers = 0;   // the trigger overlaps
+        double contacts = 0;   // the contact hooks
+    };
+    const Timings& timings() const { return timings_; }
+    void ResetTimings() { timings_ = {}; }
     size_t bodyCount() const;
     b2World& b2world() { return *world_; }
     const LayerTrees& queryTrees() const { return *trees_; }
@@ -135,6 +145,7 @@ private:
     uint32_t reach_ = 0;
     uint64_t pass_ = 0;          // sync passes made
     int stepCount_ = 0;
+    Timings timings_;
 };
 
 }  // namespace bowhold

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
@@ -51,6 +52,7 @@ void Controller2D::Move(Vector3 velocity, bool standingOnPlatform, bool facingRi
 }
 
 void Controller2D::Move(Vector3 velocity, Vector2 input, bool standingOnPlatform) {
+    FrameProfile::Scope timed(runtime().scheduler().profile(), FrameProfile::Section::Movers);
     CalculateRaySpacing();
     UpdateRaycastOrigins();
     collisions.Reset();
