@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <new>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 // The replacements are a malloc/free pair, which g++ cannot see once it inlines them into a
 // new-expression.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -11,8 +14,23 @@
 namespace {
 std::atomic<uint64_t> allocations{0};
 
+// BOWHOLD_TRACE_ALLOCATIONS=1 prints the stack of every allocation made while tracing is on, to
+// find what still allocates in a steady frame.
+bool tracing = false;
+void Trace() {
+    static const bool wanted = std::getenv("BOWHOLD_TRACE_ALLOCATIONS") != nullptr;
+    if (!tracing || !wanted) return;
+    tracing = false;  // backtrace itself may allocate
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    backtrace_symbols_fd(frames, n, 2);
+    write(2, "--\n", 3);
+    tracing = true;
+}
+
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -27,6 +45,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 
 namespace bowhold::bench {
 uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+void TraceAllocations(bool on) { tracing = on; }
 }  // namespace bowhold::bench
 
 void* operator new(std::size_t size) { return Allocate(size); }

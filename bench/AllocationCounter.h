@@ -7,5 +7,6 @@
 namespace bowhold::bench {
 
 uint64_t AllocationCount();
+void TraceAllocations(bool on);
 
 }  // namespace bowhold::bench

@@ -64,6 +64,7 @@ void BM_CrowdFrame(benchmark::State& state) {
         ms.clear();
         allocations = 0;
         state.ResumeTiming();
+        bench::TraceAllocations(true);
         for (int f = 0; f < kWindowFrames; ++f) {
             const uint64_t before = bench::AllocationCount();
             const auto t0 = std::chrono::steady_clock::now();
@@ -71,6 +72,7 @@ void BM_CrowdFrame(benchmark::State& state) {
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             allocations += bench::AllocationCount() - before;
         }
+        bench::TraceAllocations(false);
         state.PauseTiming();
         rt.reset();
         state.ResumeTiming();

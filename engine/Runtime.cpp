@@ -133,9 +133,12 @@ void Runtime::Dispatch(Hook hook) {
 
 void Runtime::RunStarts() {
     if (startQueue_.empty()) return;
-    std::vector<Behaviour*> queue;
+    std::vector<Behaviour*>& queue = startRun_;
+    queue.clear();
     queue.swap(startQueue_);
-    std::stable_sort(queue.begin(), queue.end(), [](auto* a, auto* b) { return a->registryIndex_ < b->registryIndex_; });
+    std::erase(queue, nullptr);  // a component destroyed while it waited
+    // Creation order; each behaviour is queued once, so the order is total and no stable sort is needed.
+    std::sort(queue.begin(), queue.end(), [](auto* a, auto* b) { return a->registryIndex_ < b->registryIndex_; });
     for (size_t i = 0; i < queue.size(); ++i) {
         Behaviour* b = queue[i];
         if (!b) continue;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -114,6 +115,15 @@ public:
         for (Behaviour* b : Shown(typeid(T), [](Behaviour* b) { return dynamic_cast<T*>(b) != nullptr; }))
             out.push_back(dynamic_cast<T*>(b));
         return out;
+    }
+    // visit(T*) for every shown behaviour of a kind, in creation order, without a copy of the list.
+    // visit must not show, hide, create or destroy anything.
+    template <class T, class Visit>
+    void ForEachShown(Visit&& visit) const {
+        for (Behaviour* b : Shown(typeid(T), [](Behaviour* b) { return dynamic_cast<T*>(b) != nullptr; })) {
+            if constexpr (std::is_base_of_v<Behaviour, T>) visit(static_cast<T*>(b));
+            else visit(dynamic_cast<T*>(b));
+        }
     }
     template <class T>
     T* FindObjectOfType() const {
@@ -217,6 +227,7 @@ private:
 
     std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed until compaction
     std::vector<Behaviour*> startQueue_;
+    std::vector<Behaviour*> startRun_;  // the queue being run, kept for its buffer
     std::vector<GameObject*> pendingLive_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;

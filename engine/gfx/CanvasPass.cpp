@@ -69,15 +69,16 @@ bool HasGraphic(const GameObject& obj) {
 void CanvasPass::Draw(Runtime& runtime, const DrawContext& ctx) {
     ctx_ = &ctx;
     roots_.clear();
-    for (Canvas* c : runtime.FindObjectsOfType<Canvas>())
+    runtime.ForEachShown<Canvas>([this](Canvas* c) {
         if (c->enabled() && Canvas::RootOf(*c->gameObject()) == c) roots_.push_back(c);
+    });
     std::stable_sort(roots_.begin(), roots_.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
     clipped_.clear();
-    for (ScrollRect* s : runtime.FindObjectsOfType<ScrollRect>()) {
-        if (!s->enabled()) continue;
+    runtime.ForEachShown<ScrollRect>([this](ScrollRect* s) {
+        if (!s->enabled()) return;
         const RectTransform* view = s->viewport.get();
         clipped_.insert(view ? view->gameObject() : s->gameObject());
-    }
+    });
     WidgetPainter widgets(ctx);
     for (Canvas* c : roots_) DrawTree(*c->gameObject(), c->frame(), 1, widgets);
     ctx_ = nullptr;

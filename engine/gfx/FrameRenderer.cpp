@@ -14,13 +14,13 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), art_(renderer), text_(renderer) {}
 
 Camera* FrameRenderer::MainCamera(Runtime& runtime) {
-    Camera* first = nullptr;
-    for (Camera* c : runtime.FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
-        if (c->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
+    Camera *first = nullptr, *tagged = nullptr;
+    runtime.ForEachShown<Camera>([&](Camera* c) {
+        if (tagged || !c->enabled()) return;
+        if (c->CompareTag("MainCamera")) tagged = c;
+        else if (!first) first = c;
+    });
+    return tagged ? tagged : first;
 }
 
 DrawContext FrameRenderer::MakeContext(Runtime& runtime) {

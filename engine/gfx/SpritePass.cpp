@@ -54,12 +54,12 @@ const Material* DrawnMaterial(const SpriteRenderer& r, const Skeleton* rig) {
 
 void SpritePass::Draw(Runtime& runtime, const Camera& camera, const DrawContext& ctx) {
     order_.clear();
-    for (Renderer* r : runtime.FindObjectsOfType<Renderer>()) {
-        if (!r->enabled()) continue;
+    runtime.ForEachShown<Renderer>([this](Renderer* r) {
+        if (!r->enabled()) return;
         const auto* sprite = dynamic_cast<const SpriteRenderer*>(r);
         if (sprite ? sprite->sprite != nullptr : dynamic_cast<const ParticleSystemRenderer*>(r) != nullptr)
             order_.push_back(r);
-    }
+    });
     std::stable_sort(order_.begin(), order_.end(), [](const Renderer* a, const Renderer* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         return a->sortingOrder < b->sortingOrder;

@@ -103,16 +103,18 @@ void BodyMotion::EndMoves(const std::vector<BodySlot*>& bodies) {
 }
 
 // Parents first, so a child body lands where its own body is even if its parent moved.
-void BodyMotion::WriteBack(const std::vector<BodySlot*>& bodies) {
-    std::vector<std::pair<int, BodySlot*>> moved;
+void BodyMotion::WriteBack(const std::vector<BodySlot*>& bodies, std::vector<std::pair<uint64_t, BodySlot*>>& moved) {
+    moved.clear();
     for (BodySlot* s : bodies) {
         b2Body* b = s->body;
         if (!b || b->GetType() == b2_staticBody) continue;
         if (b->GetPosition().x == s->preX && b->GetPosition().y == s->preY && b->GetAngle() == s->preAngle) continue;
-        moved.emplace_back(Depth(s->owner->transform()), s);
+        // Depth first, then the bodies' own order: a unique key, so no stable sort (and no buffer) is needed.
+        const auto depth = static_cast<uint64_t>(Depth(s->owner->transform()));
+        moved.emplace_back(depth << 32 | moved.size(), s);
     }
-    std::stable_sort(moved.begin(), moved.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [depth, s] : moved) {
+    std::sort(moved.begin(), moved.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [key, s] : moved) {
         Transform& tr = *s->owner->transform();
         const b2Vec2 p = s->body->GetPosition();
         tr.SetPosition({p.x, p.y, tr.position().z});

@@ -2,6 +2,8 @@
 // What happens to rigid bodies around a Box2D step: their mass, the forces and velocities set before
 // they existed, MovePosition and the position constraints, and writing their pose to the transforms.
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace bowhold {
@@ -18,7 +20,8 @@ public:
     // Restores those velocities and holds frozen axes.
     static void EndMoves(const std::vector<BodySlot*>& bodies);
     // Writes each moved dynamic or kinematic body's position and z rotation to its transform.
-    static void WriteBack(const std::vector<BodySlot*>& bodies);
+    // `moved` is scratch, kept by the caller.
+    static void WriteBack(const std::vector<BodySlot*>& bodies, std::vector<std::pair<uint64_t, BodySlot*>>& moved);
 };
 
 }  // namespace bowhold

@@ -1,5 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/physics/ShapeBuilder.h"
+
 namespace bowhold {
 
 void CircleCollider2D::Describe(ColliderShape& out) const {
@@ -7,6 +9,10 @@ void CircleCollider2D::Describe(ColliderShape& out) const {
     out.points.clear();
     out.center = offset;
     out.radius = radius;
+}
+
+Bounds CircleCollider2D::WorldBounds(const Affine2D& toWorld) const {
+    return ShapeBuilder::CircleWorldBounds(offset, radius, toWorld);
 }
 
 }  // namespace bowhold

@@ -25,10 +25,12 @@ void Collider2D::OnDisable() {
     if (world_) world_->Unregister(*this);
 }
 
-Bounds Collider2D::bounds() const {
+Bounds Collider2D::bounds() const { return WorldBounds(WorldPose(*transform())); }
+
+Bounds Collider2D::WorldBounds(const Affine2D& toWorld) const {
     ColliderShape shape;
     Describe(shape);
-    return ShapeBuilder::WorldBounds(shape, WorldPose(*transform()));
+    return ShapeBuilder::WorldBounds(shape, toWorld);
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return RigidbodyAt(runtime().hierarchyEpoch()); }

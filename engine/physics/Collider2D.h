@@ -12,6 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/PhysicsPose.h"
 
 namespace bowhold {
 
@@ -38,6 +39,9 @@ public:
 
     // The shape in local space, offset included.
     virtual void Describe(ColliderShape& out) const = 0;
+    // World-space box around the shape under `toWorld`, as bounds() gives it. Boxes and circles work
+    // it out without building their shape.
+    virtual Bounds WorldBounds(const Affine2D& toWorld) const;
 
     void OnEnable() final;
     void OnDisable() final;

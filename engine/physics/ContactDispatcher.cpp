@@ -20,13 +20,12 @@ bool Live(const Ref<Collider2D>& c) { return c && c->inSimulation(); }
 
 }  // namespace
 
-std::vector<Ref<Behaviour>> ContactDispatcher::Receivers(Collider2D& self) {
-    std::vector<Ref<Behaviour>> out;
+void ContactDispatcher::Receivers(Collider2D& self, std::vector<Ref<Behaviour>>& out) {
+    out.clear();
     GameObject* own = self.gameObject();
     Collect(own, out);
     Rigidbody2D* rb = self.attachedRigidbody();
     if (rb && rb->gameObject() != own) Collect(rb->gameObject(), out);
-    return out;
 }
 
 Collision2D ContactDispatcher::Side(const ContactRecorder::Event& e, bool forA) {
@@ -48,18 +47,20 @@ void ContactDispatcher::Dispatch(const std::vector<ContactRecorder::Event>& coll
     for (const auto& e : collisions) {
         if (!Live(e.a) || !Live(e.b)) continue;
         const Collision2D forA = Side(e, true), forB = Side(e, false);
-        auto toA = Receivers(*e.a), toB = Receivers(*e.b);
-        for (auto& r : toA)
+        Receivers(*e.a, toA_);
+        Receivers(*e.b, toB_);
+        for (auto& r : toA_)
             if (r && r->isActiveAndEnabled() && e.b) r->OnCollisionEnter2D(forA);
-        for (auto& r : toB)
+        for (auto& r : toB_)
             if (r && r->isActiveAndEnabled() && e.a) r->OnCollisionEnter2D(forB);
     }
     for (const auto& e : triggers) {
         if (!Live(e.trigger) || !Live(e.other)) continue;
-        auto toTrigger = Receivers(*e.trigger), toOther = Receivers(*e.other);
-        for (auto& r : toTrigger)
+        Receivers(*e.trigger, toA_);
+        Receivers(*e.other, toB_);
+        for (auto& r : toA_)
             if (r && r->isActiveAndEnabled() && e.other) r->OnTriggerEnter2D(e.other.get());
-        for (auto& r : toOther)
+        for (auto& r : toB_)
             if (r && r->isActiveAndEnabled() && e.trigger) r->OnTriggerEnter2D(e.trigger.get());
     }
 }

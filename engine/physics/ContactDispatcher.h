@@ -16,12 +16,13 @@ struct Collision2D;
 
 class ContactDispatcher {
 public:
-    static void Dispatch(const std::vector<ContactRecorder::Event>& collisions,
-                         const std::vector<TriggerTracker::Event>& triggers);
+    void Dispatch(const std::vector<ContactRecorder::Event>& collisions, const std::vector<TriggerTracker::Event>& triggers);
 
 private:
-    static std::vector<Ref<Behaviour>> Receivers(Collider2D& self);
+    // The receivers of each side, kept between steps so that a dispatch allocates nothing once grown.
+    static void Receivers(Collider2D& self, std::vector<Ref<Behaviour>>& out);
     static Collision2D Side(const ContactRecorder::Event& e, bool forA);
+    std::vector<Ref<Behaviour>> toA_, toB_;
 };
 
 }  // namespace bowhold

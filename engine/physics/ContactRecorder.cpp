@@ -43,10 +43,9 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     events_.push_back(std::move(e));
 }
 
-std::vector<ContactRecorder::Event> ContactRecorder::Take() {
-    std::vector<Event> out;
-    out.swap(events_);
-    return out;
+void ContactRecorder::Take(std::vector<Event>& out) {
+    out.clear();
+    out.swap(events_);  // the recorder keeps the caller's buffer for the next step
 }
 
 }  // namespace bowhold

@@ -29,7 +29,8 @@ public:
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void BeginContact(b2Contact* contact) override;
-    std::vector<Event> Take();
+    // The step's contacts into `out` (its old contents dropped).
+    void Take(std::vector<Event>& out);
 
 private:
     const PhysicsWorld& world_;

@@ -54,13 +54,22 @@ std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, uint32_t 
 }
 
 Collider2D* OverlapCircle(Vector2 point, float radius, uint32_t layerMask) {
-    auto all = World().OverlapCircleAll(point, radius, layerMask);
-    return all.empty() ? nullptr : all.front();
+    return World().OverlapCircle(point, radius, layerMask);
 }
 
-Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask) {
-    auto all = World().OverlapPointAll(point, layerMask);
-    return all.empty() ? nullptr : all.front();
+Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask) { return World().OverlapPoint(point, layerMask); }
+
+void OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask, std::vector<Collider2D*>& out) {
+    World().OverlapCircleAll(point, radius, layerMask, out);
+}
+
+void OverlapPointAll(Vector2 point, uint32_t layerMask, std::vector<Collider2D*>& out) {
+    World().OverlapPointAll(point, layerMask, out);
+}
+
+void LinecastAll(Vector2 start, Vector2 end, uint32_t layerMask, std::vector<RaycastHit2D>& out) {
+    const Vector2 d = end - start;
+    World().RaycastAll(start, d, d.magnitude(), layerMask, out);
 }
 
 std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask) {

@@ -64,6 +64,11 @@ std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, uint32_t 
 Collider2D* OverlapCircle(Vector2 point, float radius, uint32_t layerMask = AllLayers);
 Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = AllLayers);
 std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask = AllLayers);
+// The All queries into a vector the caller keeps (old contents replaced), for every-frame callers:
+// no allocation once it has grown.
+void OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask, std::vector<Collider2D*>& out);
+void OverlapPointAll(Vector2 point, uint32_t layerMask, std::vector<Collider2D*>& out);
+void LinecastAll(Vector2 start, Vector2 end, uint32_t layerMask, std::vector<RaycastHit2D>& out);
 
 // Brings every body up to date with its transform now (queries and steps do this themselves).
 void SyncTransforms();

@@ -37,22 +37,28 @@ bool Before(const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
 }
 
-// Keeps the nearest hit per collider, then orders them by distance.
+// Keeps the nearest hit per collider, then orders them by distance, in place.
 void Finish(std::vector<RaycastHit2D>& hits, bool all) {
-    std::stable_sort(hits.begin(), hits.end(), Before);
-    std::vector<RaycastHit2D> out;
-    for (auto& h : hits) {
-        if (std::any_of(out.begin(), out.end(), [&](auto& o) { return o.collider == h.collider; })) continue;
-        out.push_back(h);
-        if (!all) break;
+    if (hits.size() <= 32) {  // an insertion sort: as stable, and no buffer to allocate
+        for (size_t i = 1; i < hits.size(); ++i)
+            for (size_t j = i; j > 0 && Before(hits[j], hits[j - 1]); --j) std::swap(hits[j], hits[j - 1]);
+    } else {
+        std::stable_sort(hits.begin(), hits.end(), Before);
     }
-    hits.swap(out);
+    size_t kept = 0;
+    for (size_t i = 0; i < hits.size() && (all || kept == 0); ++i) {
+        const RaycastHit2D& h = hits[i];
+        bool seen = false;
+        for (size_t k = 0; k < kept && !seen; ++k) seen = hits[k].collider == h.collider;
+        if (!seen) hits[kept++] = h;
+    }
+    hits.resize(kept);
 }
 
 class RayCollector final : public b2RayCastCallback {
 public:
-    RayCollector(const PhysicsQueries& q, const Cast& c, bool all) : q_(q), cast_(c), all_(all) {}
-    std::vector<RaycastHit2D> hits;
+    RayCollector(const PhysicsQueries& q, const Cast& c, bool all, std::vector<RaycastHit2D>* hits)
+        : hits_(hits), q_(q), cast_(c), all_(all) {}
 
     // The transform the queries see the fixture at, for the one ReportFixture call that follows.
     const b2Transform* xf = nullptr;
@@ -68,7 +74,7 @@ public:
         if (cast_.length > kRefineBeyond) Refine(f, h);
         h.centroid = h.point;
         if (all_) {
-            hits.push_back(h);
+            hits_->push_back(h);
             return 1.0f;
         }
         if (!nearest || Before(h, nearest)) nearest = h;
@@ -77,6 +83,7 @@ public:
     RaycastHit2D nearest;
 
 private:
+    std::vector<RaycastHit2D>* hits_;
     // Box2D's fraction of a very long ray is coarse; cast again just past the hit.
     static constexpr float kRefineBeyond = 64.0f;
     void Refine(b2Fixture* f, RaycastHit2D& h) const {
@@ -96,20 +103,6 @@ private:
     Cast cast_;
     bool all_;
 };
-
-struct Candidate {
-    b2Fixture* fixture;
-    const b2Transform* xf;
-};
-
-std::vector<Candidate> Candidates(const LayerTrees& trees, const PhysicsQueries& q, const b2AABB& box) {
-    std::vector<Candidate> found;
-    trees.Query(q.mask(), box, [&](b2Fixture* f, int, const b2Transform& xf) {
-        if (q.Accepts(f)) found.push_back({f, &xf});
-        return true;
-    });
-    return found;
-}
 
 // The layer test comes before the shape test: a mover's short rays would otherwise test every
 // body part they pass.
@@ -144,6 +137,16 @@ void Order(std::vector<Collider2D*>& found) {
 
 }  // namespace
 
+const std::vector<PhysicsQueries::Candidate>& PhysicsQueries::Candidates(Vector2 lo, Vector2 hi) {
+    std::vector<Candidate>& found = scratch_.candidates;
+    found.clear();
+    trees_.Query(mask_, Box(lo, hi), [&](b2Fixture* f, int, const b2Transform& xf) {
+        if (Accepts(f)) found.push_back({f, &xf});
+        return true;
+    });
+    return found;
+}
+
 bool PhysicsQueries::Accepts(const b2Fixture* f) const {
     Collider2D* c = ColliderOf(f);
     if (!c) return false;
@@ -152,35 +155,37 @@ bool PhysicsQueries::Accepts(const b2Fixture* f) const {
     return layer >= 0 && layer < 32 && ((mask_ >> layer) & 1u);
 }
 
-std::vector<RaycastHit2D> PhysicsQueries::Ray(Vector2 origin, Vector2 direction, float distance, bool all) {
+void PhysicsQueries::Ray(Vector2 origin, Vector2 direction, float distance, bool all, std::vector<RaycastHit2D>& out) {
+    out.clear();
     Cast c;
-    if (!MakeCast(origin, direction, distance, c)) return {};
-    RayCollector rc(*this, c, all);
+    if (!MakeCast(origin, direction, distance, c)) return;
+    RayCollector rc(*this, c, all, &out);
     RayCastFiltered(trees_, *this, rc, B2(c.origin), B2(c.origin + c.dir * c.length));
-    if (!all) return rc.nearest ? std::vector<RaycastHit2D>{rc.nearest} : std::vector<RaycastHit2D>{};
-    Finish(rc.hits, true);
-    return std::move(rc.hits);
+    if (!all) {
+        if (rc.nearest) out.push_back(rc.nearest);
+        return;
+    }
+    Finish(out, true);
 }
 
 RaycastHit2D PhysicsQueries::RayNearest(Vector2 origin, Vector2 direction, float distance) {
     Cast c;
     if (!MakeCast(origin, direction, distance, c)) return {};
-    RayCollector rc(*this, c, false);
+    RayCollector rc(*this, c, false, nullptr);
     RayCastFiltered(trees_, *this, rc, B2(c.origin), B2(c.origin + c.dir * c.length));
     return rc.nearest;
 }
 
-std::vector<RaycastHit2D> PhysicsQueries::Circle(Vector2 origin, float radius, Vector2 direction, float distance,
-                                                 bool all) {
+void PhysicsQueries::Circle(Vector2 origin, float radius, Vector2 direction, float distance, bool all,
+                            std::vector<RaycastHit2D>& hits) {
+    hits.clear();
     Cast c;
-    if (!MakeCast(origin, direction, distance, c) || !(radius >= 0) || !std::isfinite(radius)) return {};
+    if (!MakeCast(origin, direction, distance, c) || !(radius >= 0) || !std::isfinite(radius)) return;
     const Vector2 end = c.origin + c.dir * c.length;
-    const b2AABB swept = Box({std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
-                             {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius});
-    const auto found = Candidates(trees_, *this, swept);
+    const auto& found = Candidates({std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
+                                   {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius});
     b2CircleShape circle;
     circle.m_radius = std::max(radius, b2_linearSlop);
-    std::vector<RaycastHit2D> hits;
     for (const auto& [f, xf] : found) {
         b2ShapeCastInput in;
         in.proxyB.Set(&circle, 0);
@@ -203,19 +208,17 @@ std::vector<RaycastHit2D> PhysicsQueries::Circle(Vector2 origin, float radius, V
         }
     }
     Finish(hits, all);
-    return hits;
 }
 
-std::vector<Collider2D*> PhysicsQueries::OverlapCircle(Vector2 point, float radius) {
-    if (!std::isfinite(point.x + point.y) || !(radius >= 0) || !std::isfinite(radius)) return {};
-    const auto found =
-        Candidates(trees_, *this, Box({point.x - radius, point.y - radius}, {point.x + radius, point.y + radius}));
+void PhysicsQueries::OverlapCircle(Vector2 point, float radius, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!std::isfinite(point.x + point.y) || !(radius >= 0) || !std::isfinite(radius)) return;
+    const auto& found = Candidates({point.x - radius, point.y - radius}, {point.x + radius, point.y + radius});
     b2CircleShape circle;
     circle.m_radius = radius;
     circle.m_p = B2(point);
     b2Transform identity;
     identity.SetIdentity();
-    std::vector<Collider2D*> out;
     for (const auto& [f, xf] : found) {
         const b2Shape* s = f->GetShape();
         for (int32 child = 0; child < s->GetChildCount(); ++child) {
@@ -225,16 +228,14 @@ std::vector<Collider2D*> PhysicsQueries::OverlapCircle(Vector2 point, float radi
         }
     }
     Order(out);
-    return out;
 }
 
-std::vector<Collider2D*> PhysicsQueries::OverlapPoint(Vector2 point) {
-    if (!std::isfinite(point.x + point.y)) return {};
-    std::vector<Collider2D*> out;
-    for (const auto& [f, xf] : Candidates(trees_, *this, Box(point, point)))
+void PhysicsQueries::OverlapPoint(Vector2 point, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (!std::isfinite(point.x + point.y)) return;
+    for (const auto& [f, xf] : Candidates(point, point))
         if (f->GetShape()->TestPoint(*xf, B2(point))) out.push_back(ColliderOf(f));
     Order(out);
-    return out;
 }
 
 }  // namespace bowhold

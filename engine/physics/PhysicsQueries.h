@@ -10,6 +10,7 @@
 #include "engine/physics/RaycastHit2D.h"
 
 class b2Fixture;
+struct b2Transform;
 
 namespace bowhold {
 
@@ -18,15 +19,25 @@ class LayerTrees;
 
 class PhysicsQueries {
 public:
-    PhysicsQueries(const LayerTrees& trees, uint32_t layerMask, bool hitTriggers)
-        : trees_(trees), mask_(layerMask), hitTriggers_(hitTriggers) {}
+    // A broad-phase candidate and the transform the queries see its shape at.
+    struct Candidate {
+        b2Fixture* fixture;
+        const b2Transform* xf;
+    };
+    // Kept by the caller between queries, so that a query allocates nothing once it has grown.
+    struct Scratch {
+        std::vector<Candidate> candidates;
+    };
+
+    PhysicsQueries(const LayerTrees& trees, uint32_t layerMask, bool hitTriggers, Scratch& scratch)
+        : trees_(trees), mask_(layerMask), hitTriggers_(hitTriggers), scratch_(scratch) {}
 
     RaycastHit2D RayNearest(Vector2 origin, Vector2 direction, float distance);
-    // all = false: the nearest hit only.
-    std::vector<RaycastHit2D> Ray(Vector2 origin, Vector2 direction, float distance, bool all);
-    std::vector<RaycastHit2D> Circle(Vector2 origin, float radius, Vector2 direction, float distance, bool all);
-    std::vector<Collider2D*> OverlapCircle(Vector2 point, float radius);
-    std::vector<Collider2D*> OverlapPoint(Vector2 point);
+    // The results replace what `out` held. all = false: the nearest hit only.
+    void Ray(Vector2 origin, Vector2 direction, float distance, bool all, std::vector<RaycastHit2D>& out);
+    void Circle(Vector2 origin, float radius, Vector2 direction, float distance, bool all, std::vector<RaycastHit2D>& out);
+    void OverlapCircle(Vector2 point, float radius, std::vector<Collider2D*>& out);
+    void OverlapPoint(Vector2 point, std::vector<Collider2D*>& out);
 
     // Casts longer than this are cut to it (and "infinite" ones are this long).
     static constexpr float kMaxCastLength = 10000.0f;
@@ -35,9 +46,12 @@ public:
     uint32_t mask() const { return mask_; }
 
 private:
+    const std::vector<Candidate>& Candidates(Vector2 lo, Vector2 hi);
+
     const LayerTrees& trees_;
     uint32_t mask_;
     bool hitTriggers_;
+    Scratch& scratch_;
 };
 
 }  // namespace bowhold

@@ -54,7 +54,7 @@ void EraseOne(std::vector<T*>& v, T* item) {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime)
     : runtime_(runtime), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      contacts_(std::make_unique<ContactRecorder>(*this)), triggers_(std::make_unique<TriggerTracker>(*this)),
+      contacts_(std::make_unique<ContactRecorder>(*this)), dispatcher_(std::make_unique<ContactDispatcher>()), triggers_(std::make_unique<TriggerTracker>(*this)),
       trees_(std::make_unique<LayerTrees>()) {
     collideMask_.fill(0xFFFFFFFFu);
     world_->SetContactListener(contacts_.get());
@@ -501,16 +501,17 @@ void PhysicsWorld::Step(float dt) {
     BodyMotion::EndMoves(bodies_);
     trees_->Refresh(colliders_);
     bodiesMoved_ = false;
-    BodyMotion::WriteBack(bodies_);
+    BodyMotion::WriteBack(bodies_, movedScratch_);
     ++stepCount_;
     synced_ = CurrentEpoch();
     syncedLayers_ = ~0u;
     timings_.box2d += Since(t);
-    std::vector<TriggerTracker::Event> entered;
-    triggers_->Update(*trees_, colliders_, entered);
+    stepTriggers_.clear();
+    triggers_->Update(*trees_, colliders_, stepTriggers_);
     timings_.triggers += Since(t);
     // Hooks run now, with Box2D unlocked: whatever they change is picked up at the next sync.
-    ContactDispatcher::Dispatch(contacts_->Take(), entered);
+    contacts_->Take(stepContacts_);
+    dispatcher_->Dispatch(stepContacts_, stepTriggers_);
     timings_.contacts += Since(t);
 }
 
@@ -518,36 +519,73 @@ void PhysicsWorld::Step(float dt) {
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     SyncForQuery(layerMask);
-    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).RayNearest(origin, direction, distance);
+    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_, queryScratch_).RayNearest(origin, direction, distance);
+}
+
+void PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,
+                              std::vector<RaycastHit2D>& out) {
+    SyncForQuery(layerMask);
+    PhysicsQueries(*trees_, layerMask, queriesHitTriggers_, queryScratch_).Ray(origin, direction, distance, true, out);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                    uint32_t layerMask) {
-    SyncForQuery(layerMask);
-    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Ray(origin, direction, distance, true);
+    std::vector<RaycastHit2D> out;
+    RaycastAll(origin, direction, distance, layerMask, out);
+    return out;
 }
 
 RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                       uint32_t layerMask) {
     SyncForQuery(layerMask);
-    auto hits = PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Circle(origin, radius, direction, distance, false);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    PhysicsQueries(*trees_, layerMask, queriesHitTriggers_, queryScratch_)
+        .Circle(origin, radius, direction, distance, false, hitScratch_);
+    return hitScratch_.empty() ? RaycastHit2D{} : hitScratch_.front();
+}
+
+void PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance, uint32_t layerMask,
+                                 std::vector<RaycastHit2D>& out) {
+    SyncForQuery(layerMask);
+    PhysicsQueries(*trees_, layerMask, queriesHitTriggers_, queryScratch_).Circle(origin, radius, direction, distance, true, out);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
                                                       float distance, uint32_t layerMask) {
+    std::vector<RaycastHit2D> out;
+    CircleCastAll(origin, radius, direction, distance, layerMask, out);
+    return out;
+}
+
+void PhysicsWorld::OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask, std::vector<Collider2D*>& out) {
     SyncForQuery(layerMask);
-    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).Circle(origin, radius, direction, distance, true);
+    PhysicsQueries(*trees_, layerMask, queriesHitTriggers_, queryScratch_).OverlapCircle(point, radius, out);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask) {
+    std::vector<Collider2D*> out;
+    OverlapCircleAll(point, radius, layerMask, out);
+    return out;
+}
+
+Collider2D* PhysicsWorld::OverlapCircle(Vector2 point, float radius, uint32_t layerMask) {
+    OverlapCircleAll(point, radius, layerMask, overlapScratch_);
+    return overlapScratch_.empty() ? nullptr : overlapScratch_.front();
+}
+
+void PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t layerMask, std::vector<Collider2D*>& out) {
     SyncForQuery(layerMask);
-    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).OverlapCircle(point, radius);
+    PhysicsQueries(*trees_, layerMask, queriesHitTriggers_, queryScratch_).OverlapPoint(point, out);
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, uint32_t layerMask) {
-    SyncForQuery(layerMask);
-    return PhysicsQueries(*trees_, layerMask, queriesHitTriggers_).OverlapPoint(point);
+    std::vector<Collider2D*> out;
+    OverlapPointAll(point, layerMask, out);
+    return out;
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, uint32_t layerMask) {
+    OverlapPointAll(point, layerMask, overlapScratch_);
+    return overlapScratch_.empty() ? nullptr : overlapScratch_.front();
 }
 
 }  // namespace bowhold

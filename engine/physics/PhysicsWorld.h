@@ -23,6 +23,9 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/ContactRecorder.h"
+#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PoseCache.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -34,6 +37,7 @@ namespace bowhold {
 class Collider2D;
 class Rigidbody2D;
 class ContactRecorder;
+class ContactDispatcher;
 class LayerTrees;
 class TriggerTracker;
 struct ColliderSlot;
@@ -74,6 +78,15 @@ public:
                                             uint32_t layerMask);
     std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask);
     std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask);
+    // The same into a vector the caller keeps (its old contents replaced): no allocation once it has grown.
+    void RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask, std::vector<RaycastHit2D>& out);
+    void CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance, uint32_t layerMask,
+                       std::vector<RaycastHit2D>& out);
+    void OverlapCircleAll(Vector2 point, float radius, uint32_t layerMask, std::vector<Collider2D*>& out);
+    void OverlapPointAll(Vector2 point, uint32_t layerMask, std::vector<Collider2D*>& out);
+    // The first of the All results (creation order), or null.
+    Collider2D* OverlapCircle(Vector2 point, float radius, uint32_t layerMask);
+    Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask);
 
     int stepCount() const { return stepCount_; }
     // Wall time spent, for benchmarks: seconds since the last reset.
@@ -127,12 +140,19 @@ private:
     Runtime& runtime_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactRecorder> contacts_;
+    std::unique_ptr<ContactDispatcher> dispatcher_;
+    std::vector<ContactRecorder::Event> stepContacts_;  // a step's, kept for their buffer
+    std::vector<TriggerTracker::Event> stepTriggers_;
     std::unique_ptr<TriggerTracker> triggers_;
     std::unique_ptr<LayerTrees> trees_;  // the queries' broad phase, one tree per layer
     std::vector<ColliderSlot*> colliders_;  // registration order
     std::vector<BodySlot*> bodies_;
+    std::vector<std::pair<uint64_t, BodySlot*>> movedScratch_;  // the bodies a step moved
     std::array<uint32_t, 32> collideMask_;
     ColliderShape scratchShape_;
+    PhysicsQueries::Scratch queryScratch_;
+    std::vector<RaycastHit2D> hitScratch_;
+    std::vector<Collider2D*> overlapScratch_;
     PoseCache poses_;  // for one sync pass
     bool queriesHitTriggers_ = true;
     bool dirty_ = true;  // something was added or changed through the physics API since the last sync

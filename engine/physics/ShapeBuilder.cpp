@@ -164,20 +164,27 @@ void ShapeBuilder::Build(const ColliderShape& shape, const Affine2D& map, std::v
 }
 
 Bounds ShapeBuilder::WorldBounds(const ColliderShape& shape, const Affine2D& toWorld) {
+    if (shape.kind == ColliderShape::Kind::Circle) return CircleWorldBounds(shape.center, shape.radius, toWorld);
+    return WorldBounds(shape.points.data(), shape.points.size(), toWorld);
+}
+
+Bounds ShapeBuilder::CircleWorldBounds(Vector2 center, float radius, const Affine2D& toWorld) {
     Bounds b;
-    if (shape.kind == ColliderShape::Kind::Circle) {
-        const float r = shape.radius * std::max(toWorld.c0.magnitude(), toWorld.c1.magnitude());
-        b.center = toWorld.Apply(shape.center);
-        b.size = {2 * r, 2 * r, 0};
-        return b;
-    }
-    if (shape.points.empty()) {
+    const float r = radius * std::max(toWorld.c0.magnitude(), toWorld.c1.magnitude());
+    b.center = toWorld.Apply(center);
+    b.size = {2 * r, 2 * r, 0};
+    return b;
+}
+
+Bounds ShapeBuilder::WorldBounds(const Vector2* points, size_t count, const Affine2D& toWorld) {
+    Bounds b;
+    if (count == 0) {
         b.center = toWorld.t;
         return b;
     }
-    Vector2 lo = toWorld.Apply(shape.points[0]), hi = lo;
-    for (Vector2 p : shape.points) {
-        Vector2 q = toWorld.Apply(p);
+    Vector2 lo = toWorld.Apply(points[0]), hi = lo;
+    for (size_t i = 0; i < count; ++i) {
+        Vector2 q = toWorld.Apply(points[i]);
         lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
         hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
     }

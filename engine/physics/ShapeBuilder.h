@@ -19,6 +19,8 @@ public:
 
     static void Build(const ColliderShape& shape, const Affine2D& map, std::vector<Shape>& out);
     static Bounds WorldBounds(const ColliderShape& shape, const Affine2D& toWorld);
+    static Bounds WorldBounds(const Vector2* points, size_t count, const Affine2D& toWorld);
+    static Bounds CircleWorldBounds(Vector2 center, float radius, const Affine2D& toWorld);
     static const b2Shape& Base(const Shape& s);
 
 private:

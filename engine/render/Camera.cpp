@@ -8,13 +8,13 @@ namespace bowhold {
 
 Camera* Camera::main() {
     if (!Runtime::HasCurrent()) return nullptr;
-    Camera* first = nullptr;
-    for (Camera* c : Runtime::Current().FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
-        if (c->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
+    Camera *first = nullptr, *tagged = nullptr;
+    Runtime::Current().ForEachShown<Camera>([&](Camera* c) {
+        if (tagged || !c->enabled()) return;
+        if (c->CompareTag("MainCamera")) tagged = c;
+        else if (!first) first = c;
+    });
+    return tagged ? tagged : first;
 }
 
 int Camera::pixelWidth() const { return runtime().app().screenWidth; }

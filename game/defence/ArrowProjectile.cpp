@@ -105,14 +105,16 @@ bool ArrowProjectile::CastFlight(Vector2 from, Vector2 to, RaycastHit2D& hit) co
         const Transform& t = c->gameObject()->transform();
         return &t == transform() || t.IsChildOf(transform());
     };
-    for (Collider2D* c : Physics2D::OverlapPointAll(from, LayerCollision)) {
+    Physics2D::OverlapPointAll(from, LayerCollision, overlaps_);
+    for (Collider2D* c : overlaps_) {
         if (own(c)) continue;
         hit = RaycastHit2D{};
         hit.point = hit.centroid = from;
         hit.collider = c;
         return true;
     }
-    for (const RaycastHit2D& h : Physics2D::LinecastAll(from, to, LayerCollision)) {
+    Physics2D::LinecastAll(from, to, LayerCollision, hits_);
+    for (const RaycastHit2D& h : hits_) {
         if (own(h.collider)) continue;
         hit = h;
         return true;

@@ -7,12 +7,14 @@
 // there. Arrows are made per shot: the destroy sequence hides and then releases them.
 
 #include <memory>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/Sprite.h"
 #include "game/core/IListener.h"
 #include "game/defence/Projectile.h"
@@ -22,7 +24,7 @@ namespace bowhold {
 
 class Rigidbody2D;
 class SpriteRenderer;
-struct RaycastHit2D;
+class Collider2D;
 
 class ArrowProjectile : public Projectile, public ICanTakeDamage, public IListener {
 public:
@@ -90,6 +92,9 @@ private:
     RoutineHandle destroying_;
     bool initialised_ = false;  // Init gave the launch position as oldPos
     bool lifeSpent_ = false;
+    // The flight's casts, kept so that a frame of flight allocates nothing.
+    mutable std::vector<Collider2D*> overlaps_;
+    mutable std::vector<RaycastHit2D> hits_;
 };
 
 }  // namespace bowhold

@@ -68,7 +68,8 @@ bool PlayerShooter::FindTarget() {
     const Vector2 at = Position2D();
     SmartEnemyGrounded* nearest = nullptr;
     float nearestDx = std::numeric_limits<float>::infinity();
-    for (Collider2D* c : Physics2D::OverlapCircleAll(at, kTrackRadius)) {
+    Physics2D::OverlapCircleAll(at, kTrackRadius, Physics2D::AllLayers, inRange_);
+    for (Collider2D* c : inRange_) {
         // Body parts answer for their enemy: its own box is switched off by its mover.
         auto* enemy = c->gameObject()->GetComponentInParent<SmartEnemyGrounded>();
         if (!enemy) continue;

@@ -25,6 +25,7 @@
 namespace bowhold {
 
 class Animator;
+class Collider2D;
 class ArrowProjectile;
 class SmartEnemyGrounded;
 
@@ -92,6 +93,7 @@ private:
     Routine Reload();
 
     RoutineHandle tracker_;
+    std::vector<Collider2D*> inRange_;  // the target search's, kept so that a search allocates nothing
 };
 
 }  // namespace bowhold
