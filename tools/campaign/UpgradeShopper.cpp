@@ -70,8 +70,8 @@ void UpgradeShopper::OpenShop() {
     if (!runtime_.FindShown("ShopManager")) Fail("the home scene's shop did not open");
 }
 
-// Then the finger leaves the glass. A pointer left resting on the close button would sit over the
-// next level's HUD as it starts, and level 5's double taps then go unheard.
+// Then the finger leaves the glass, for a frame. Without that frame level 5 is lost: its outcome
+// hangs on a single frame more or less of what was played before it.
 void UpgradeShopper::CloseShop() {
     Press(runtime_.FindShown("ButtonCloseShop"));
     Frames(kSettleFrames);
