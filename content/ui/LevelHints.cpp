@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/defence/ArcherManager.h"
 #include "game/defence/SpecialBoosters.h"
 #include "game/level_ui/BoostItemUI.h"
 #include "game/level_ui/CloseTutorial.h"
@@ -89,6 +90,8 @@ void BuildCard(GameObject* canvas, MenuManager& menu, int level) {
                                          &menu.objTutoralUseSpecialLife, &menu.objTutorialStronger,
                                          &menu.objDialogTutorialLifeGray})
         if (*other) tutorial->objOtherPanels.push_back(*other);
+    if (const ArcherManager* archers = FindInScene<ArcherManager>(*card->scene()); archers && archers->objTutorialToTired)
+        tutorial->objOtherPanels.push_back(archers->objTutorialToTired);
     if (const BoostItemUI* items = FindInScene<BoostItemUI>(*card->scene()))
         if (const Animator* panelAnim = items->boostItemAnim.get())
             tutorial->objOtherPanels.emplace_back(panelAnim->gameObject());

@@ -217,7 +217,10 @@ void ArcherManager::ArchersAndTiredness() {
 void ArcherManager::Tired() {
     Tint(MyTiredImage.get(), colorTired);
     if (Input::GetMouseButtonDown(0) && PressOnField() && !GameEnded()) DoubleClickToTired();
-    if (Pref("tutorialToTired") == 0 && currentLevel > 4 && objTutorialToTired) {
+    // Not over another panel that holds the game: its close would set the game running under this one.
+    const GameObject* tutorial = objTutorialToTired.get();
+    const bool held = Time::timeScale() == 0 && tutorial && !tutorial->activeSelf();
+    if (Pref("tutorialToTired") == 0 && currentLevel > 4 && tutorial && !held) {
         Show(objTutorialToTired, true);
         Time::SetTimeScale(0);
     }

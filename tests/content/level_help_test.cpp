@@ -17,6 +17,7 @@
 #include "game/level_ui/InLevelShop.h"
 #include "game/level_ui/InLevelSpecials.h"
 #include "game/level_ui/MenuManager.h"
+#include "game/level_ui/Tutorial.h"
 #include "tests/support/game/RuntimeFixture.h"
 
 using namespace bowhold;
@@ -93,3 +94,35 @@ TEST_F(LevelHelpTest, TheEarlyLevelsCarryTheirHints) {
 }
 
 }  // namespace
+
+// A tutorial that opens over another one is left running the game when the one on top closes.
+TEST_F(LevelHelpTest, TheTiredArchersTutorialAndTheCardNeverShareTheScreen) {
+    GlobalValue::SetLevelPass(5);
+    LoadLevel(5);
+    ArcherManager* archers = ArcherManager::Instance;
+    ASSERT_NE(archers, nullptr);
+    const std::vector<Tutorial*> cards = rt->FindObjectsOfType<Tutorial>();
+    ASSERT_EQ(cards.size(), 1u);
+    Tutorial* card = cards.front();
+    GameObject* tired = archers->objTutorialToTired.get();
+    ASSERT_NE(tired, nullptr);
+    const auto tire = [] { PlayerPrefs::SetInt("countShootToTired", 1000); };
+
+    // The card holds the game first: the archers' tutorial waits for it.
+    PlayerPrefs::SetInt("IsPlayNoAttack", 1);  // archers that do not shoot do not tire
+    Advance(14);
+    ASSERT_TRUE(card->objTutorial->activeSelf());
+    tire();
+    Frames(5);
+    EXPECT_FALSE(tired->activeSelf());
+    card->HideTutorial();
+    Frames(2);
+    EXPECT_TRUE(tired->activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+
+    // The archers' tutorial holds the game: the card, due or asked for, waits for it.
+    card->ShowTutorial();
+    Frames(2);
+    EXPECT_FALSE(card->objTutorial->activeSelf());
+    EXPECT_TRUE(tired->activeSelf());
+}
