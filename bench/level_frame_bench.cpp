@@ -64,7 +64,10 @@ void BM_EnemyCrowdFrame(benchmark::State& state) {
     for (auto _ : state) level.rt->RunFrames(1);
     state.counters["enemies"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_EnemyCrowdFrame)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+// A fixed window of frames after a level built afresh for each run: the crowd walks on from frame
+// to frame, so a figure over however many iterations the harness picked would measure another state.
+constexpr int kWindowFrames = 120;
+BENCHMARK(BM_EnemyCrowdFrame)->Arg(0)->Arg(200)->Iterations(kWindowFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_DefendedLevelFrame(benchmark::State& state) {
     Level level(3, true);  // 2 archers of the level plus 3 bought: 5
@@ -72,7 +75,7 @@ void BM_DefendedLevelFrame(benchmark::State& state) {
     for (auto _ : state) level.rt->RunFrames(1);
     state.counters["archers"] = static_cast<double>(ArcherManager::Instance->archers.size());
 }
-BENCHMARK(BM_DefendedLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DefendedLevelFrame)->Iterations(kWindowFrames)->Unit(benchmark::kMicrosecond);
 
 // The same battle with triple freeze arrows: three arrows a shot, each freezing what it hits.
 void BM_DefendedLevelTripleFreezeFrame(benchmark::State& state) {
@@ -90,6 +93,6 @@ void BM_DefendedLevelTripleFreezeFrame(benchmark::State& state) {
     state.counters["triple"] = ArcherManager::Instance->numberArrow == ARCHER_FIRE_ARROWS::TRIPLE ? 1 : 0;
     state.counters["freeze"] = ArcherManager::Instance->ability == ARCHER_ABILITY::FREEZE ? 1 : 0;
 }
-BENCHMARK(BM_DefendedLevelTripleFreezeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DefendedLevelTripleFreezeFrame)->Iterations(kWindowFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
