@@ -147,7 +147,9 @@ void Runtime::RunStarts() {
             b->startCalled_ = true;
             b->Start();
         } else {
-            startQueue_.push_back(b);  // hidden again before its Start: waits for the next enable
+            // Hidden again before its Start: the next enable queues it again. A pool's hidden copies
+            // would otherwise be sorted and walked every frame.
+            b->startQueued_ = false;
         }
     }
 }
