@@ -1,4 +1,4 @@
-// The crowd-size curve: level 1 defended by 5 archers and its cannons, with a crowd of eight mixed
+// The crowd-size curve: level 1 defended by 5 archers and its cannons (or with the archers off), with a crowd of eight mixed
 // kinds added through the console's `spawn` (health high enough that none die). Each run builds
 // its level afresh and measures the same fixed window of frames, so the figure does not depend on
 // how many iterations the harness picks. Per-frame min and median, and heap allocations per frame.
@@ -18,6 +18,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "game/core/GlobalValue.h"
+#include "game/defence/ArcherManager.h"
+#include "game/defence/Player_Archer.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ const char* const kKinds[] = {"[Enemy] M1 Basic Skeleton", "[Enemy] M2 Barbarian
 constexpr int kWarmFrames = 30;
 constexpr int kWindowFrames = 120;
 
-std::unique_ptr<Runtime> CrowdLevel(int count) {
+std::unique_ptr<Runtime> CrowdLevel(int count, bool archers) {
     auto rt = std::make_unique<Runtime>();
     content::RegisterContent(*rt);
     content::CreateBootObjects();
@@ -39,6 +41,9 @@ std::unique_ptr<Runtime> CrowdLevel(int count) {
     GlobalValue::levelPlaying = 1;
     rt->LoadSceneNow("1");
     rt->RunFrames(90);
+    if (!archers)  // nothing is created while we measure: no arrows
+        for (auto& a : ArcherManager::Instance->archers)
+            if (a) a->gameObject()->SetActive(false);
     std::ostringstream out, err;
     app::Console console(*rt, out, err);
     const int kinds = static_cast<int>(std::size(kKinds));
@@ -54,14 +59,15 @@ std::unique_ptr<Runtime> CrowdLevel(int count) {
     return rt;
 }
 
-void BM_CrowdFrame(benchmark::State& state) {
+void CrowdFrame(benchmark::State& state, bool archers) {
     const int count = static_cast<int>(state.range(0));
     std::vector<double> ms;
     uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto rt = CrowdLevel(count);
+        auto rt = CrowdLevel(count, archers);
         ms.clear();
+        ms.reserve(kWindowFrames);  // the benchmark's own bookkeeping must not count
         allocations = 0;
         state.ResumeTiming();
         bench::TraceAllocations(true);
@@ -84,8 +90,13 @@ void BM_CrowdFrame(benchmark::State& state) {
     state.counters["us_per_enemy"] = count ? ms[ms.size() / 2] * 1000 / count : 0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kWindowFrames;
 }
+void BM_CrowdFrame(benchmark::State& state) { CrowdFrame(state, true); }
 BENCHMARK(BM_CrowdFrame)
     ->Arg(0)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000)
     ->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same crowd with the archers off: a steady frame, in which nothing new is created.
+void BM_SteadyCrowdFrame(benchmark::State& state) { CrowdFrame(state, false); }
+BENCHMARK(BM_SteadyCrowdFrame)->Arg(0)->Arg(100)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -151,6 +151,7 @@ void BM_WorstWaveFrame(benchmark::State& state) {
         rt->scheduler().SetProfile(&profile);
         const int stepsBefore = world.stepCount();
         ms.clear();
+        ms.reserve(kWindowFrames);
         const uint64_t allocBefore = bench::AllocationCount();
         state.ResumeTiming();
         for (int f = 0; f < kWindowFrames; ++f) {
