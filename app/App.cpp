@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <memory>
@@ -37,13 +39,21 @@ std::unique_ptr<Window> OpenGameWindow(std::ostream& err) {
     return window;
 }
 
+// False, with one line, when the commands stopped on a read error rather than at their end.
+bool InputReadWhole(const std::istream& commands, std::ostream& err) {
+    if (!commands.bad()) return true;
+    err << "bowhold: cannot read the commands: " << std::strerror(errno) << '\n';
+    return false;
+}
+
 // The console over stdin or the script, until its end or `quit`.
 int PlayHeadless(Runtime& runtime, std::istream& commands, std::ostream& out, std::ostream& err) {
     runtime.AddSystem<gfx::NullRenderSystem>();
     Console console(runtime, out, err);
     const int failures = console.RunStream(commands);
+    const bool read = InputReadWhole(commands, err);
     const bool saved = runtime.prefs().FlushAndCheckpoint();
-    return failures == 0 && saved ? 0 : 1;
+    return failures == 0 && read && saved ? 0 : 1;
 }
 
 // The window until it is closed. A script runs first, so a session can start anywhere.
@@ -51,7 +61,7 @@ int PlayInWindow(Window& window, Runtime& runtime, const CommandLine& options, s
                  std::ostream& err) {
     runtime.AddSystem<gfx::SdlRenderSystem>(window.renderer());
     Console console(runtime, out, err);
-    const int failures = script ? console.RunStream(*script) : 0;
+    const int failures = script ? console.RunStream(*script) + (InputReadWhole(*script, err) ? 0 : 1) : 0;
     window.onFocusLost = [&runtime] {
         if (runtime.app().onFocusLost) runtime.app().onFocusLost();
     };
@@ -70,9 +80,12 @@ int PlayInWindow(Window& window, Runtime& runtime, const CommandLine& options, s
 int Play(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err) {
     std::ifstream script;
     if (options.script) {
-        script.open(*options.script);
-        if (!script) {
-            err << "bowhold: cannot read the script " << options.script->string() << '\n';
+        std::string problem;
+        std::error_code ec;
+        if (fs::is_directory(*options.script, ec)) problem = "it is a folder";
+        else if (script.open(*options.script); !script) problem = std::strerror(errno);
+        if (!problem.empty()) {
+            err << "bowhold: cannot read the script " << options.script->string() << ": " << problem << '\n';
             return 2;
         }
     }
@@ -116,7 +129,13 @@ int RunBowhold(const std::vector<std::string>& args, std::istream& in, std::ostr
         out << "bowhold " << BOWHOLD_VERSION << '\n';
         return 0;
     }
-    return Play(*options, in, out, err);
+    try {
+        return Play(*options, in, out, err);
+    } catch (const std::exception& e) {
+        // A fault of ours, but the player gets one line and a status rather than an abort.
+        err << "bowhold: " << e.what() << '\n';
+        return 1;
+    }
 }
 
 }  // namespace bowhold::app

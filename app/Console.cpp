@@ -1,7 +1,9 @@
 #include "app/Console.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -44,6 +46,14 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::string_view FirstWord(std::string_view line) { return line.substr(0, line.find_first_of(" \t")); }
+
+// A command name as typed, quoted when it holds anything but plain printable characters, so an
+// escape sequence in a mistyped line never reaches the terminal.
+std::string ShownName(std::string_view name) {
+    for (const char c : name)
+        if (c <= ' ' || c > '~' || c == '"' || c == '\\') return Quote(name);
+    return name.empty() ? Quote(name) : std::string(name);
+}
 
 }  // namespace
 
@@ -112,7 +122,7 @@ bool Console::Execute(std::string_view line) {
     if (line.empty() || line.front() == '#') return true;
     std::vector<std::string> tokens;
     std::string error;
-    if (!Tokenize(line, tokens, error)) return Fail(FirstWord(line), error);
+    if (!Tokenize(line, tokens, error)) return Fail(ShownName(FirstWord(line)), error);
     const std::string name = tokens.front();
     tokens.erase(tokens.begin());
     try {
@@ -135,10 +145,15 @@ bool Console::Dispatch(const std::string& name, const Args& args) {
         if (name != c.name) continue;
         if (args.size() < c.minArgs || args.size() > c.maxArgs) return Fail(name, std::string("usage: ") + c.usage);
         const bool ok = (this->*c.run)(args);
+        errno = 0;
         out_.flush();
-        return ok;
+        if (out_) return ok;
+        // Every later answer would be lost as well: stop here rather than play on unheard.
+        const int err = errno;
+        quit_ = true;
+        return Fail(name, std::string("cannot write the answer to the output") + (err ? ": " + std::string(std::strerror(err)) : ""));
     }
-    return Fail(name, "unknown command");
+    return Fail(ShownName(name), "unknown command");
 }
 
 bool Console::Fail(std::string_view command, std::string_view message) {
@@ -225,7 +240,7 @@ bool Console::AdvanceCmd(const Args& args) {
 
 bool Console::FramesCmd(const Args& args) {
     auto frames = ParseInt64(args[0]);
-    if (!frames || *frames < 0) return Fail("frames", "expected N >= 0");
+    if (!frames || *frames < 0) return Fail("frames", "expected a whole number N >= 0, got " + Quote(args[0]));
     if (*frames > kMaxFrames) return Fail("frames", "at most 5184000 frames at a time");
     runtime_.RunFrames(static_cast<int>(*frames));
     return true;
@@ -296,10 +311,28 @@ bool Console::Key(const Args& args) {
 
 // --- objects
 
+namespace {
+
+// True when the object has the operation and none of its behaviours' versions takes an argument
+// (buttons and timers may pass one regardless; a console line that does is a mistake).
+bool TakesNoArgument(const GameObject& target, const std::string& operation) {
+    bool found = false;
+    for (const Behaviour* b : target.GetComponents<Behaviour>()) {
+        const Operation* op = b->FindOperation(operation);
+        if (op && op->kind != ArgKind::None) return false;
+        found = found || op != nullptr;
+    }
+    return found;
+}
+
+}  // namespace
+
 bool Console::Send(const Args& args) {
     GameObject* target = runtime_.FindShown(args[0]);
     if (!target) return Fail("send", "no shown object named " + Quote(args[0]));
     const MessageArg arg = args.size() > 2 ? MessageArg(args[2]) : MessageArg();
+    if (!arg.empty() && TakesNoArgument(*target, args[1]))
+        return Fail("send", "operation " + Quote(args[1]) + " takes no argument, got " + Quote(args[2]));
     switch (target->SendMessage(args[1], arg)) {
         case SendResult::Ok: return true;
         case SendResult::NotFound: return Fail("send", Quote(args[0]) + " has no operation " + Quote(args[1]));

@@ -1,7 +1,13 @@
 #include "content/JsonFields.h"
 
-#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <set>
 #include <variant>
 
@@ -67,7 +73,36 @@ std::string LibraryMessage(const json::exception& error) {
     return end == std::string::npos ? text : text.substr(end + 2);
 }
 
+struct FileHandle {
+    int fd = -1;
+    ~FileHandle() {
+        if (fd >= 0) close(fd);
+    }
+};
+
 }  // namespace
+
+std::string ReadDataFile(const std::filesystem::path& file, std::string_view label, void (*fail)(const std::string&)) {
+    const std::string lead = std::string(label) + ": ";
+    // Non-blocking, so that a FIFO in the file's place cannot hang the game at start.
+    FileHandle handle{open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (handle.fd < 0) fail(lead + "cannot open: " + std::strerror(errno));
+    struct stat info {};
+    if (fstat(handle.fd, &info) != 0) fail(lead + "cannot read: " + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) fail(lead + "is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) fail(lead + "is not a regular file");
+    std::string text;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = read(handle.fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail(lead + "cannot read: " + std::strerror(errno));
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    if (text.empty()) fail(lead + "is empty");
+    return text;
+}
 
 std::string QuoteJson(std::string_view text) {
     return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ using nlohmann::json;
 
 // Quoted and escaped, so a name holding a newline still gives a one-line message.
 std::string QuoteJson(std::string_view text);
+
+// The whole text of a data file. A file that is missing, a folder, not a regular file, unreadable
+// or empty fails through `fail` (which must throw) with one line starting with `label`.
+std::string ReadDataFile(const std::filesystem::path& file, std::string_view label, void (*fail)(const std::string& line));
 
 // Where a value sits: keys and array indices from the root.
 using JsonPath = std::vector<std::variant<std::string, size_t>>;

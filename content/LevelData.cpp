@@ -3,14 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <map>
 #include <set>
 #include <variant>
@@ -209,11 +205,7 @@ std::vector<LevelData> ParseLevels(std::string_view text, std::string_view fileN
 
 std::vector<LevelData> LoadLevels(const fs::path& file, const EnemyNameCheck& isKnownEnemy, bool requireStoryLevels) {
     const std::string name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Where{name, {}}.Fail(std::string("cannot open: ") + std::strerror(errno));
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) Where{name, {}}.Fail("cannot read the file");
-    return ParseLevels(text, name, isKnownEnemy, requireStoryLevels);
+    return ParseLevels(ReadDataFile(file, name, ThrowLevelDataError), name, isKnownEnemy, requireStoryLevels);
 }
 
 std::vector<LevelData> LoadLevelFiles(const fs::path& dir, const EnemyNameCheck& isKnownEnemy) {

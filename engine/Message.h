@@ -2,10 +2,12 @@
 // Named operations: buttons, animation events, timers and the console call behaviours by name,
 // with at most one argument.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace bowhold {
@@ -21,8 +23,8 @@ public:
     MessageArg() = default;
     MessageArg(bool v) : value_(v) {}                       // NOLINT
     MessageArg(float v) : value_(v) {}                      // NOLINT
-    MessageArg(double v) : value_(static_cast<float>(v)) {} // NOLINT
-    MessageArg(int v) : value_(static_cast<float>(v)) {}    // NOLINT
+    MessageArg(double v) : value_(NarrowToFloat(v)) {}      // NOLINT
+    MessageArg(int v) : value_(int64_t{v}) {}               // NOLINT
     MessageArg(std::string v) : value_(std::move(v)) {}     // NOLINT
     MessageArg(const char* v) : value_(std::string(v)) {}   // NOLINT
     MessageArg(GameObject* v) : value_(v) {}                // NOLINT
@@ -37,11 +39,16 @@ public:
     bool empty() const { return std::holds_alternative<std::monostate>(value_); }
     std::optional<bool> AsBool() const;
     std::optional<float> AsFloat() const;
+    // Only a whole number, exactly: "3", "1e3", 2.0f; never 1.5, NaN or a value beyond 64 bits.
+    std::optional<int64_t> AsInteger() const;
     std::optional<std::string> AsString() const;
     std::optional<GameObject*> AsObject() const;  // text names the first shown object of that name
 
+    // Beyond float's range a double becomes an infinity, as IEEE arithmetic would round it.
+    static float NarrowToFloat(double v);
+
 private:
-    std::variant<std::monostate, bool, float, std::string, GameObject*> value_;
+    std::variant<std::monostate, bool, float, int64_t, std::string, GameObject*> value_;
 };
 
 enum class SendResult { Ok, NotFound, BadArgument };
@@ -51,6 +58,8 @@ struct Operation {
     std::function<bool(const MessageArg&)> call;  // false when the argument does not convert
 
     // F is a lambda (or std::function) taking nothing, or one bool, number, string or GameObject*.
+    // An integer parameter takes only whole numbers its type holds. When F returns bool, false
+    // means it refused the argument (a level that does not exist), and the call is a BadArgument.
     template <class F>
     static Operation Make(F f);
 };
@@ -65,17 +74,33 @@ struct OperationArgOf<R (C::*)(A)> { using type = std::decay_t<A>; };
 template <class F>
 Operation Operation::Make(F f) {
     if constexpr (std::is_invocable_v<F&>) {
-        return {ArgKind::None, [f](const MessageArg&) mutable { f(); return true; }};
+        return {ArgKind::None, [f](const MessageArg&) mutable {
+                    if constexpr (std::is_same_v<std::invoke_result_t<F&>, bool>) {
+                        return f();
+                    } else {
+                        f();
+                        return true;
+                    }
+                }};
     } else {
         using A = typename OperationArgOf<decltype(&F::operator())>::type;
         auto wrap = [f](auto value) mutable -> bool {
             if (!value) return false;
-            f(static_cast<A>(*value));
-            return true;
+            if constexpr (std::is_same_v<std::invoke_result_t<F&, A>, bool>) {
+                return f(static_cast<A>(*value));
+            } else {
+                f(static_cast<A>(*value));
+                return true;
+            }
         };
         if constexpr (std::is_same_v<A, bool>) {
             return {ArgKind::Bool, [wrap](const MessageArg& a) mutable { return wrap(a.AsBool()); }};
-        } else if constexpr (std::is_arithmetic_v<A>) {
+        } else if constexpr (std::is_integral_v<A>) {
+            return {ArgKind::Float, [wrap](const MessageArg& a) mutable {
+                        const std::optional<int64_t> whole = a.AsInteger();
+                        return whole && std::in_range<A>(*whole) && wrap(whole);
+                    }};
+        } else if constexpr (std::is_floating_point_v<A>) {
             return {ArgKind::Float, [wrap](const MessageArg& a) mutable { return wrap(a.AsFloat()); }};
         } else if constexpr (std::is_same_v<A, std::string>) {
             return {ArgKind::String, [wrap](const MessageArg& a) mutable { return wrap(a.AsString()); }};

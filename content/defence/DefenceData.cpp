@@ -1,8 +1,6 @@
 #include "content/defence/DefenceData.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "content/JsonFields.h"
 
@@ -192,11 +190,8 @@ DefenceData ParseDefence(std::string_view text, std::string_view fileName) {
 }
 
 DefenceData LoadDefence(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DefenceDataError(file.filename().string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseDefence(text.str(), file.filename().string());
+    const std::string name = file.filename().string();
+    return ParseDefence(ReadDataFile(file, name, Throw), name);
 }
 
 const DefenceData& ShippedDefence() {

@@ -1,9 +1,5 @@
 #include "content/enemies/EnemyData.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "content/LevelData.h"
@@ -254,11 +250,7 @@ EnemyRoster ParseEnemyRoster(std::string_view text, std::string_view fileName, b
 
 EnemyRoster LoadEnemyRoster(const std::filesystem::path& file, bool requireRoster) {
     const std::string name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) Throw(name + ": cannot open: " + std::strerror(errno));
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) Throw(name + ": cannot read the file");
-    return ParseEnemyRoster(text, name, requireRoster);
+    return ParseEnemyRoster(ReadDataFile(file, name, Throw), name, requireRoster);
 }
 
 const EnemyRoster& ShippedRoster() {

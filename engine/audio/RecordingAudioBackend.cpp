@@ -1,9 +1,12 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace bowhold {
+
+RecordingAudioBackend::RecordingAudioBackend(size_t keptEvents) : keptEvents_(std::max<size_t>(keptEvents, 1)) {}
 
 void RecordingAudioBackend::BeginFrame(uint64_t frame, double realDeltaSeconds) {
     mixer_.Reap();
@@ -27,7 +30,16 @@ void RecordingAudioBackend::Record(AudioEventKind kind, int channel, std::string
     e.loop = mix.loop;
     e.mute = mix.mute;
     e.frame = frame_;
+    ++counts_[{kind, e.clip}];
+    // Dropping a whole block at once keeps the cost per event constant.
+    if (events_.size() >= 2 * keptEvents_)
+        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(keptEvents_));
     events_.push_back(std::move(e));
+}
+
+void RecordingAudioBackend::Clear() {
+    events_.clear();
+    counts_.clear();
 }
 
 ChannelMix RecordingAudioBackend::CurrentMix(int channel) const {
@@ -100,9 +112,10 @@ std::vector<AudioEvent> RecordingAudioBackend::Find(AudioEventKind kind, std::st
 }
 
 int RecordingAudioBackend::Count(AudioEventKind kind, std::string_view clip) const {
-    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](const AudioEvent& e) {
-        return e.kind == kind && (clip.empty() || e.clip == clip);
-    }));
+    int64_t total = 0;
+    for (const auto& [key, count] : counts_)
+        if (key.first == kind && (clip.empty() || key.second == clip)) total += count;
+    return static_cast<int>(std::min<int64_t>(total, INT_MAX));
 }
 
 int RecordingAudioBackend::Starts(std::string_view clip) const {

@@ -1,7 +1,11 @@
 #pragma once
 // Plays nothing and records every request, so a test can check that "the explosion played once".
 // Voices still advance by the real time of each frame, so isPlaying and time behave as on a device.
+// It is also the backend of a game with no sound device, which may play for hours: it counts every
+// request but keeps only the latest ones, so its memory stays bounded.
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +30,11 @@ struct AudioEvent {
 
 class RecordingAudioBackend final : public IAudioBackend {
 public:
+    static constexpr size_t kDefaultKeptEvents = 2048;
+
+    // Keeps at least the last `keptEvents` events (and never more than twice as many).
+    explicit RecordingAudioBackend(size_t keptEvents = kDefaultKeptEvents);
+
     const char* name() const override { return "recording"; }
     void BeginFrame(uint64_t frame, double realDeltaSeconds) override;
 
@@ -41,13 +50,15 @@ public:
     ChannelStatus Status(int channel) const override;
     void Release(int channel) override;
 
+    // The latest events, oldest first.
     const std::vector<AudioEvent>& events() const { return events_; }
-    // Events of a kind, of one clip when clip is not empty.
+    // Kept events of a kind, of one clip when clip is not empty.
     std::vector<AudioEvent> Find(AudioEventKind kind, std::string_view clip = {}) const;
+    // Every event since the start or the last Clear, kept or not.
     int Count(AudioEventKind kind, std::string_view clip = {}) const;
     // Plays and one-shots of a clip together: how often it was started.
     int Starts(std::string_view clip) const;
-    void Clear() { events_.clear(); }
+    void Clear();
     uint64_t frame() const { return frame_; }
     const AudioMixer& mixer() const { return mixer_; }
 
@@ -56,7 +67,10 @@ private:
     ChannelMix CurrentMix(int channel) const;
 
     AudioMixer mixer_;
+    size_t keptEvents_;
     std::vector<AudioEvent> events_;
+    // Totals by kind and clip: as many entries as clips, however long the game runs.
+    std::map<std::pair<AudioEventKind, std::string>, int64_t, std::less<>> counts_;
     std::unordered_map<int, ChannelMix> channels_;  // last known settings, for the records
     uint64_t frame_ = 0;
     double pendingFrames_ = 0;  // fraction of a sample carried between frames

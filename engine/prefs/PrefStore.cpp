@@ -4,6 +4,7 @@
 
 #include <fcntl.h>  // AT_FDCWD
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -37,6 +38,12 @@ constexpr int kFrameBusyTimeoutMs = 10;
 constexpr int kOpenBusyTimeoutMs = 1000;
 // Files SQLite keeps beside a database; they belong to it and move with it.
 constexpr std::array<const char*, 3> kSidecars = {"-wal", "-shm", "-journal"};
+// The one table of a store, as SQLite keeps its definition; anything else under that name (a view,
+// other columns or constraints, triggers) would make saving fail.
+constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY) STRICT";
+constexpr const char* kKeyIndex = "sqlite_autoindex_prefs_1";
+// Held while a game uses the data folder, so that a second copy is refused at once.
+constexpr const char* kLockFileName = "prefs.sqlite3.lock";
 
 // The file is not a readable store of ours: it is moved aside and the store starts empty.
 struct NotOurStore {
@@ -155,6 +162,26 @@ void RejectOrphanWal(const fs::path& file) {
         throw NotOurStore{"an empty file beside a leftover non-empty -wal"};
 }
 
+// The prefs table must be exactly the one a new store gets, with its key index and nothing else.
+void CheckTable(sqlite3* db, const fs::path& file) {
+    Statement rows = Prepare(db, "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'prefs' OR name = 'prefs'",
+                             file);
+    bool table = false, index = false;
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const auto text = [&](int col) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), col));
+            return std::string(t ? t : "");
+        };
+        const std::string type = text(0), name = text(1);
+        if (type == "table" && name == "prefs" && text(2) == kTableSql) table = true;
+        else if (type == "index" && name == kKeyIndex && sqlite3_column_type(rows.get(), 2) == SQLITE_NULL) index = true;
+        else throw NotOurStore{"unexpected schema: " + type + " " + name};
+    }
+    if (rc != SQLITE_DONE) Fail(db, rc, file);
+    if (!table || !index) throw NotOurStore{"unexpected schema: no prefs table of ours"};
+}
+
 // Reads the header fields and checks the file; true when it holds no database yet (a new store).
 // Throws NotOurStore for anything that is not an intact store of ours. Writes nothing.
 bool Inspect(sqlite3* db, const fs::path& file) {
@@ -170,11 +197,7 @@ bool Inspect(sqlite3* db, const fs::path& file) {
         throw NotOurStore{"schema version " + std::to_string(version) + ", expected " + std::to_string(kSchemaVersion)};
     if (const std::string check = QueryText(db, "PRAGMA integrity_check(1)", file); check != "ok")
         throw NotOurStore{"integrity check failed: " + check};
-    sqlite3_stmt* raw = nullptr;
-    const int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &raw, nullptr);
-    Statement select(raw);
-    if (rc == SQLITE_ERROR) throw NotOurStore{"unexpected schema: " + Describe(db, rc)};
-    if (rc != SQLITE_OK) Fail(db, rc, file);
+    CheckTable(db, file);
     return false;
 }
 
@@ -289,6 +312,52 @@ fs::path MoveAside(const fs::path& file) {
                          " aside: too many damaged copies already");
 }
 
+// An flock on a file of the data folder, released when the store closes or the process dies.
+class PrefStoreFolderLock {
+public:
+    explicit PrefStoreFolderLock(const fs::path& file) {
+        const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        const fs::path lock = dir / kLockFileName;
+        fd_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) throw PrefStoreError("cannot create the lock file " + lock.string() + ": " + ErrnoText(errno));
+        if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        const int err = errno;
+        close(fd_);
+        fd_ = -1;
+        if (err == EWOULDBLOCK) throw PrefStoreError("another copy of the game is using it");
+        throw PrefStoreError("cannot lock " + lock.string() + ": " + ErrnoText(err));
+    }
+    ~PrefStoreFolderLock() {
+        if (fd_ >= 0) close(fd_);
+    }
+    PrefStoreFolderLock(const PrefStoreFolderLock&) = delete;
+    PrefStoreFolderLock& operator=(const PrefStoreFolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// Removes a store file this open created, with its sidecars, when the open fails (a full disk):
+// left behind empty, it would pass for a new store next time.
+class CreatedFile {
+public:
+    explicit CreatedFile(const fs::path& file) : file_(file), created_(!Exists(file)) {}
+    ~CreatedFile() {
+        if (!created_ || kept_) return;
+        std::error_code ec;
+        for (const char* suffix : kSidecars) fs::remove(WithSuffix(file_, suffix), ec);
+        fs::remove(file_, ec);
+    }
+    CreatedFile(const CreatedFile&) = delete;
+    CreatedFile& operator=(const CreatedFile&) = delete;
+    void Keep() { kept_ = true; }
+
+private:
+    fs::path file_;
+    bool created_;
+    bool kept_ = false;
+};
+
 template <class T, class Arg>
 bool SameValue(const T& held, const Arg& value) {
     if constexpr (std::is_same_v<T, float>) return std::bit_cast<uint32_t>(held) == std::bit_cast<uint32_t>(value);
@@ -320,6 +389,11 @@ const T* Find(const Map& values, std::string_view key) {
 }
 
 }  // namespace
+
+struct PrefStore::FolderLock {
+    explicit FolderLock(const fs::path& file) : held(file) {}
+    PrefStoreFolderLock held;
+};
 
 struct PrefStore::Db {
     Connection conn;  // declared first, so destroyed last: every statement is finalized before the close
@@ -377,8 +451,10 @@ PrefStore::~PrefStore() {
 std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file, std::ostream& log) {
     PrepareDataFolder(file);
     std::unique_ptr<PrefStore> store(new PrefStore());
+    store->lock_ = std::make_unique<FolderLock>(file);
     store->file_ = file;
     store->log_ = &log;
+    std::optional<CreatedFile> created(std::in_place, file);
     try {
         store->db_ = Db::Open(file, store->values_, log);
     } catch (const NotOurStore& bad) {
@@ -386,12 +462,14 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file, std::ostream& l
         const fs::path moved = MoveAside(file);
         log << "prefs: " << file.string() << " is not a readable preference store (" << bad.reason
             << "); moved it to " << moved.string() << " and starting from defaults" << std::endl;
+        created.emplace(file);
         try {
             store->db_ = Db::Open(file, store->values_, log);
         } catch (const NotOurStore& again) {
             throw PrefStoreError("cannot open the preference store " + file.string() + ": " + again.reason);
         }
     }
+    created->Keep();
     return store;
 }
 

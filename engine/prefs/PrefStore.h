@@ -33,7 +33,8 @@ public:
 
     // Opens or creates the store file. A file that is not a readable store of ours is renamed to
     // "<file>.damaged-<time>", one line goes to `log`, and the store starts empty.
-    // Throws PrefStoreError when the folder cannot be created or the file cannot be written.
+    // Throws PrefStoreError when the folder cannot be created or the file cannot be written (a
+    // file it created is then removed again), or when another store holds the folder's lock.
     static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file, std::ostream& log);
 
     // $XDG_DATA_HOME/bowhold, or ~/.local/share/bowhold when XDG_DATA_HOME is unset or empty.
@@ -70,6 +71,7 @@ private:
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
     struct Db;  // the SQLite connection and the statements kept for the store's lifetime
+    struct FolderLock;
 
     // Records a change for the next Flush (no-op for a memory-only store, which has nothing to flush).
     void MarkDirty(std::string_view key);
@@ -81,6 +83,7 @@ private:
     std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;  // keys changed or deleted since the last flush
     bool clearAll_ = false;                                          // DeleteAll since the last flush
     std::filesystem::path file_;
+    std::unique_ptr<FolderLock> lock_;  // released after the connection closes
     std::unique_ptr<Db> db_;
     std::ostream* log_ = nullptr;  // the caller's stream given to Open; it must outlive the store
 };

@@ -1,6 +1,7 @@
 #include "game/defence/Player_Archer.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -119,7 +120,10 @@ void Player_Archer::DamageSetUp() {
 
 bool Player_Archer::AcceptsShot() const { return !(onlyShootTargetInFront && isTargetRight != isFacingRight()); }
 
-void Player_Archer::OnShotAccepted() { PlayerPrefs::SetInt("countShootToTired", Pref("countShootToTired") + 1); }
+void Player_Archer::OnShotAccepted() {
+    const int shots = Pref("countShootToTired");
+    if (shots < INT_MAX) PlayerPrefs::SetInt("countShootToTired", shots + 1);
+}
 
 void Player_Archer::SetIK(Vector2 point) {
     if (playerSetIKPosition) playerSetIKPosition->SetAnimIK({point.x, point.y, 0});

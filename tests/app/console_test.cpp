@@ -41,6 +41,9 @@ struct BadLine {
 
 const BadLine kBadLines[] = {
     {"frobnicate", "frobnicate: unknown command"},
+    {"\x1b[31mred", R"("\u001b[31mred": unknown command)"},
+    {"frames 1e3", R"(frames: expected a whole number N >= 0, got "1e3")"},
+    {"send GameManager Victory 3", R"(send: operation "Victory" takes no argument, got "3")"},
     {"prefs set x double 1", R"(prefs: unknown kind "double" (int|float|string))"},
     {"prefs set Coins int 2147483648", nullptr},
     {"prefs set Coins int 12abc", nullptr},
@@ -209,6 +212,20 @@ TEST_F(ConsoleTest, SendReachesAnObjectNamedWithSpacesAndChecksTheArgument) {
     EXPECT_EQ(err.str(), "send: \"[Enemy] M1 Basic Skeleton(Clone)\" has no operation \"Walk\"\n");
     Run("send GameManager Victory");
     EXPECT_EQ(Json("state")["gameState"], "Success");
+}
+
+// The level map's button takes a level number: only a whole number of a level that exists.
+TEST_F(ConsoleTest, AnIntegerOperationRefusesWhatItsTypeCannotHold) {
+    Run("load Menu");
+    for (const char* arg : {"1e30", "-1e30", "3e9", "2147483647", "2147483648", "1.5", "nan", "9999", "0"}) {
+        SCOPED_TRACE(arg);
+        Run(std::string("send LevelSelect PlayLevel ") + arg, false);
+        EXPECT_EQ(err.str(), std::string(R"(send: operation "PlayLevel" cannot take ")") + arg + "\"\n");
+        EXPECT_EQ(GlobalValue::levelPlaying, 1);
+    }
+    Run("send LevelSelect PlayLevel 1");
+    Run("advance 3");
+    EXPECT_EQ(rt->ActiveSceneName(), "1");
 }
 
 TEST_F(ConsoleTest, StreamSkipsCommentsCountsFailuresAndStopsAtQuit) {

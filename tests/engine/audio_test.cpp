@@ -249,3 +249,31 @@ TEST(SdlAudioBackend, IsChosenForAWindowedRuntime) {
 }
 
 }  // namespace
+
+// A game without a sound device records for as long as it runs: a minute or an hour of sounds
+// must leave the recorder the same size, while its counts stay exact.
+TEST(RecordingAudio, KeepsTheLatestEventsAndCountsEveryOne) {
+    struct Case { size_t kept; int frames; };
+    const Case cases[] = {{1, 3600}, {64, 3600}, {64, 216000}, {RecordingAudioBackend::kDefaultKeptEvents, 3600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kept) + " kept, " + std::to_string(c.frames) + " frames");
+        Runtime rt;
+        AudioSystem& audio = AudioSystem::Ensure(rt);
+        audio.SetBackend(std::make_unique<RecordingAudioBackend>(c.kept));
+        RecordingAudioBackend& rec = *audio.recording();
+        auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+        const AudioClipPtr shot = Tone("shot", 0.01);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            source->PlayOneShot(shot, 1);
+            rt.RunFrames(1);
+        }
+        EXPECT_EQ(rec.Count(AudioEventKind::OneShot, "shot"), c.frames);
+        EXPECT_EQ(rec.Starts("shot"), c.frames);
+        EXPECT_GE(rec.events().size(), std::min<size_t>(c.kept, static_cast<size_t>(c.frames)));
+        EXPECT_LE(rec.events().size(), 2 * c.kept);
+        ASSERT_FALSE(rec.events().empty());
+        EXPECT_EQ(rec.events().back().frame, static_cast<uint64_t>(c.frames - 1));
+        rec.Clear();
+        EXPECT_EQ(rec.Count(AudioEventKind::OneShot), 0);
+    }
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/Runtime.h"
 
 using namespace bowhold;
@@ -54,6 +58,72 @@ TEST(Message, ReachesEveryBehaviourOfTheObject) {
     auto* b = obj->AddComponent<Receiver>();
     EXPECT_EQ(obj->SendMessage("AnimShoot"), SendResult::Ok);
     EXPECT_EQ(a->shots + b->shots, 2);
+}
+
+// An integer operation takes a number only when its type holds it exactly; a cast of anything
+// else would be undefined behaviour or a silent rounding.
+TEST(Message, IntegerOperationsTakeOnlyWholeNumbersInRange) {
+    Runtime rt;
+    GameObject* obj = GameObject::Create("r");
+    struct Levels : Behaviour {
+        int level = -7;
+        int16_t small = -7;
+        void Awake() override {
+            Bind("PlayLevel", [this](int v) { level = v; });
+            Bind("Small", [this](int16_t v) { small = v; });
+        }
+    };
+    auto* r = obj->AddComponent<Levels>();
+    struct Case { MessageArg arg; bool taken; int level; };
+    const Case cases[] = {
+        {MessageArg(std::string("1e30")), false, 0},
+        {MessageArg(std::string("-1e30")), false, 0},
+        {MessageArg(std::string("3e9")), false, 0},
+        {MessageArg(std::string("2147483648")), false, 0},
+        {MessageArg(std::string("-2147483649")), false, 0},
+        {MessageArg(std::string("1.5")), false, 0},
+        {MessageArg(std::string("nan")), false, 0},
+        {MessageArg(std::string("inf")), false, 0},
+        {MessageArg(1e30f), false, 0},
+        {MessageArg(2147483647.0f), false, 0},  // rounds to 2^31 as a float
+        {MessageArg(std::nanf("")), false, 0},
+        {MessageArg(1e300), false, 0},
+        {MessageArg(std::string("2147483647")), true, INT_MAX},
+        {MessageArg(std::string("-2147483648")), true, INT_MIN},
+        {MessageArg(INT_MAX), true, INT_MAX},
+        {MessageArg(std::string("1e3")), true, 1000},
+        {MessageArg(std::string("12")), true, 12},
+        {MessageArg(3.0f), true, 3},
+        {MessageArg(true), true, 1},
+    };
+    for (const Case& c : cases) {
+        r->level = -7;
+        const std::string text = c.arg.AsString().value_or("?");
+        EXPECT_EQ(obj->SendMessage("PlayLevel", c.arg), c.taken ? SendResult::Ok : SendResult::BadArgument) << text;
+        EXPECT_EQ(r->level, c.taken ? c.level : -7) << text;
+    }
+    EXPECT_EQ(obj->SendMessage("Small", MessageArg(std::string("40000"))), SendResult::BadArgument);
+    EXPECT_EQ(obj->SendMessage("Small", MessageArg(std::string("-32768"))), SendResult::Ok);
+    EXPECT_EQ(r->small, -32768);
+}
+
+TEST(Message, AnOperationReturningFalseRefusesItsArgument) {
+    Runtime rt;
+    GameObject* obj = GameObject::Create("r");
+    struct Picky : Behaviour {
+        int level = 0;
+        void Awake() override {
+            Bind("PlayLevel", [this](int v) {
+                if (v < 1 || v > 70) return false;
+                level = v;
+                return true;
+            });
+        }
+    };
+    auto* r = obj->AddComponent<Picky>();
+    EXPECT_EQ(obj->SendMessage("PlayLevel", MessageArg(std::string("71"))), SendResult::BadArgument);
+    EXPECT_EQ(obj->SendMessage("PlayLevel", MessageArg(std::string("70"))), SendResult::Ok);
+    EXPECT_EQ(r->level, 70);
 }
 
 }  // namespace

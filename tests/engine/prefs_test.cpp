@@ -379,6 +379,72 @@ TEST_F(PrefStoreTest, StoreWithoutItsTableIsMovedAside) {
     ExpectMovedAside(ReadBytes(File()));
 }
 
+// Stores that carry our id and version but a prefs table that saving cannot use: each must be set
+// aside at open, not stop every start or fail every save.
+TEST_F(PrefStoreTest, StoreWithABrokenTableIsMovedAside) {
+    const char* layouts[] = {
+        "DROP TABLE prefs; CREATE TABLE prefs(key TEXT, value ANY) STRICT",
+        "DROP TABLE prefs; CREATE TABLE kv(key TEXT PRIMARY KEY, value ANY); CREATE VIEW prefs AS SELECT * FROM kv",
+        "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY, extra INT NOT NULL) STRICT",
+        "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT) STRICT",
+        "DROP TABLE prefs; CREATE TABLE prefs(key TEXT PRIMARY KEY, value ANY CHECK (typeof(value) = 'text')) STRICT",
+        "CREATE TRIGGER no_saves BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+        "CREATE UNIQUE INDEX one_value ON prefs(value)",
+    };
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        MakeStore(1);
+        RawDb(File()).Exec(layout);
+        const std::string line = ExpectMovedAside(ReadBytes(File()));
+        EXPECT_NE(line.find("unexpected schema"), std::string::npos) << line;
+        fs::remove_all(DataDir());
+        log_.str("");
+    }
+}
+
+TEST_F(PrefStoreTest, ASecondStoreOnTheFolderIsRefusedUntilTheFirstCloses) {
+    auto first = OpenStore();
+    first->SetInt("coins", 3);
+    try {
+        OpenStore();
+        FAIL() << "expected PrefStoreError";
+    } catch (const PrefStoreError& e) {
+        EXPECT_STREQ(e.what(), "another copy of the game is using it");
+    }
+    first.reset();
+    EXPECT_EQ(OpenStore()->GetInt("coins"), 3);
+}
+
+// Runs in a child whose file size limit is 0, as on a full disk: the store cannot be created, and
+// no empty file may stay behind to pass for a new store next time.
+int FullDiskAtStartScenario(const fs::path& file) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none{};
+    getrlimit(RLIMIT_FSIZE, &none);
+    none.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) return 1;
+    std::ostringstream log;
+    try {
+        PrefStore::Open(file, log);
+        return 2;
+    } catch (const PrefStoreError&) {
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (fs::exists(WithSuffix(file, suffix))) return 3;
+    return 0;
+}
+
+TEST_F(PrefStoreTest, FullDiskAtStartLeavesNoEmptyStoreBehind) {
+    fs::create_directories(DataDir());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(FullDiskAtStartScenario(File()));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "check " << WEXITSTATUS(status) << " of FullDiskAtStartScenario failed";
+}
+
 TEST_F(PrefStoreTest, DamagedFilesNeverOverwriteEachOther) {
     fs::create_directories(DataDir());
     WriteBytes(File(), "first garbage, long enough to be a header of something .............................");
