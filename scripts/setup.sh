@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the build needs (only when something is missing), then configures and builds.
-# Usage: scripts/setup.sh [--sanitize] [--build-dir DIR]
+# Usage: scripts/setup.sh [--sanitize] [--build-dir DIR] [--deps-only]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="$here/build"
 sanitize=OFF
+deps_only=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) sanitize=ON ;;
     --build-dir) build_dir="$2"; shift ;;
+    --deps-only) deps_only=1 ;;
     *) echo "setup: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -27,6 +29,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "$deps_only" = 1 ] && exit 0
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 # The sanitised test build is unoptimised: on a small machine it builds in about half the time and

@@ -226,7 +226,14 @@ std::optional<PrefStore::Value> ReadValue(sqlite3_stmt* stmt, int col) {
             if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
             return PrefStore::Value(static_cast<int32_t>(v));
         }
-        case SQLITE_FLOAT: return PrefStore::Value(static_cast<float>(sqlite3_column_double(stmt, col)));
+        case SQLITE_FLOAT: {
+            // A double beyond float's range reads as an infinity, as rounding it would give.
+            const double v = sqlite3_column_double(stmt, col);
+            constexpr double kMax = std::numeric_limits<float>::max();
+            if (v > kMax) return PrefStore::Value(std::numeric_limits<float>::infinity());
+            if (v < -kMax) return PrefStore::Value(-std::numeric_limits<float>::infinity());
+            return PrefStore::Value(static_cast<float>(v));
+        }
         case SQLITE_NULL: return PrefStore::Value(std::numeric_limits<float>::quiet_NaN());
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "content/campaign/CampaignRun.h"
-#include "content/ui/LevelSelectMenu.h"
+#include "tools/campaign/CampaignRun.h"
+#include "game/front_end/LevelSelectMenu.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
 namespace {
 
-using content::LevelSelectMenu;
+using bowhold::LevelSelectMenu;
 
 // Every saved integer a rule adds to, subtracts from or multiplies.
 const char* const kArithmeticKeys[] = {

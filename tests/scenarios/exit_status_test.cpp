@@ -10,8 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "content/LevelData.h"
-#include "tests/scenarios/BowholdProcess.h"
+#include "tests/support/engine/BowholdProcess.h"
 
 namespace bowhold::test {
 namespace {
@@ -42,7 +41,7 @@ struct ExitCase {
 std::string HeadlessIn(const fs::path& dir) { return "\"$GAME\" --headless --data-dir " + ShellQuote((dir / "data").string()); }
 
 std::string CopyDataWith(const fs::path& dir, const char* file) {
-    fs::copy(content::DataDir(), dir / "shipped", fs::copy_options::recursive);
+    fs::copy(fs::path(BOWHOLD_TEST_DIR) / ".." / "content" / "data", dir / "shipped", fs::copy_options::recursive);
     fs::remove(dir / "shipped" / file);
     fs::create_directory(dir / "shipped" / file);
     return "BOWHOLD_DATA_DIR=" + ShellQuote((dir / "shipped").string()) + " ";
@@ -88,7 +87,7 @@ TEST(ExitStatus, EachFailureGivesOneLineAndItsStatus) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const fs::path err = dir.path() / "stderr";
-        const std::string line = "GAME=" + ShellQuote(BOWHOLD_EXE) + "; " + c.setUp(dir.path()) + " 2>" + ShellQuote(err.string());
+        const std::string line = "GAME=" + ShellQuote(BowholdExecutable()) + "; " + c.setUp(dir.path()) + " 2>" + ShellQuote(err.string());
         const int raw = std::system(("/bin/sh -c " + ShellQuote(line)).c_str());
         ASSERT_TRUE(WIFEXITED(raw)) << line;
         EXPECT_EQ(WEXITSTATUS(raw), c.status) << line;

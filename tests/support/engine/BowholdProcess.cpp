@@ -35,6 +35,8 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+const char* BowholdExecutable() { return BOWHOLD_EXE; }
+
 namespace {
 
 std::string ReadAll(const fs::path& file) {

@@ -32,6 +32,9 @@ struct RunResult {
 
 std::vector<std::string> Lines(const std::string& text);
 
+// The path of the built game, for tests that start it through a shell.
+const char* BowholdExecutable();
+
 // Runs it to the end with `input` on stdin. XDG_DATA_HOME points into a temp folder, so a run
 // without --data-dir never touches the real saved game.
 RunResult RunBowhold(const std::vector<std::string>& args, const std::string& input = {});
