@@ -26,9 +26,11 @@ fi
 
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Every library is instrumented for coverage; only the targets link libFuzzer's main.
+# Every library is instrumented for coverage; only the targets link libFuzzer's main. Clang 14
+# cannot emit its function-type check on coroutines built with coverage ("Cannot represent a
+# difference across sections"), so that one check of UBSan is left out.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" -DBOWHOLD_SANITIZE=ON -DBOWHOLD_FUZZ=ON -DBOWHOLD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fno-sanitize=function" -DBOWHOLD_SANITIZE=ON -DBOWHOLD_FUZZ=ON -DBOWHOLD_BENCH=OFF \
   "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]/#/bowhold_fuzz_}"
 

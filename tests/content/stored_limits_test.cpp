@@ -41,7 +41,7 @@ TEST_F(StoredLimitsTest, EveryRuleStaysDefinedAtTheLimitsOfAStoredInteger) {
         SCOPED_TRACE("every key = " + std::to_string(value));
         Restart();
         campaign::CampaignOptions options;
-        options.habits.timeout = 20;
+        options.habits.timeout = 15;
         campaign::CampaignRun run(*rt, options);
         for (const char* key : kArithmeticKeys) PlayerPrefs::SetInt(key, value);
 

@@ -29,6 +29,10 @@ const fs::path& Folder() {
     static const fs::path folder = [] {
         std::string pattern = (fs::temp_directory_path() / "bowhold-fuzz-prefs-XXXXXX").string();
         Check(mkdtemp(pattern.data()) != nullptr);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(Folder(), ec);
+        });
         return fs::path(pattern);
     }();
     return folder;
