@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one target (or all of them, one after the other) with libFuzzer under ASan and UBSan.
 # Usage: scripts/fuzz.sh [console|levels|enemies|defence|prefs|all] [SECONDS per target, default 600]
-# Installs clang and its libFuzzer runtime when missing (only this script needs them). New inputs
+# Installs clang 16 and its libFuzzer runtime when missing (only this script needs them). New inputs
 # go to build-fuzz/corpus/TARGET (seeded from tests/fuzz/corpus/TARGET); crashes, hangs and leaks
 # go to build-fuzz/findings/TARGET/, and the exit status is 1 when a target found one.
 set -euo pipefail
@@ -12,8 +12,9 @@ build="$here/build-fuzz"
 targets=(console levels enemies defence prefs)
 [ "$which_target" = all ] || targets=("$which_target")
 
-# Debian 12: clang 14, whose libFuzzer and sanitizer runtimes come in libclang-rt-14-dev.
-packages=(clang libclang-rt-14-dev)
+# Debian 12's clang 16 (clang 14 cannot capture structured bindings, which the game uses); its
+# libFuzzer and sanitizer runtimes come in libclang-rt-16-dev.
+packages=(clang-16 libclang-rt-16-dev)
 missing=()
 for p in "${packages[@]}"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -26,11 +27,12 @@ fi
 
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Every library is instrumented for coverage; only the targets link libFuzzer's main. Clang 14
-# cannot emit its function-type check on coroutines built with coverage ("Cannot represent a
-# difference across sections"), so that one check of UBSan is left out.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fno-sanitize=function" -DBOWHOLD_SANITIZE=ON -DBOWHOLD_FUZZ=ON -DBOWHOLD_BENCH=OFF \
+# Every library is instrumented for coverage and the test build's sanitizers; only the targets
+# link libFuzzer's main.
+sanitizers=address,undefined,float-cast-overflow,integer-divide-by-zero,bounds
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers" -DBOWHOLD_SANITIZE=OFF -DBOWHOLD_FUZZ=ON -DBOWHOLD_BENCH=OFF \
   "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]/#/bowhold_fuzz_}"
 

@@ -134,8 +134,8 @@ void SpecialBoosters::WireButtons() {
         Button* button = (this->*member).get();
         if (!button) continue;
         std::vector<UICall>& calls = button->onClick.calls;
-        const bool wired = std::any_of(calls.begin(), calls.end(), [&, &op = operation](const UICall& c) {
-            return c.target == gameObject() && c.operation == op;
+        const bool wired = std::any_of(calls.begin(), calls.end(), [&](const UICall& c) {
+            return c.target == gameObject() && c.operation == operation;
         });
         if (!wired) button->onClick.AddCall(gameObject(), operation);
     }
