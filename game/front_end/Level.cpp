@@ -1,5 +1,8 @@
 #include "game/front_end/Level.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -36,15 +39,18 @@ void Level::InitLevel() {
     }
     if (Text* t = numberTxt.get()) t->text = std::to_string(level);
     levelSceneName = std::to_string(level);
+    // In 64 bits: a stored level reached of INT_MAX opens every level instead of overflowing, and a
+    // negative one (a damaged store) still leaves the first level open.
+    const int64_t next = std::max<int64_t>(GlobalValue::LevelPass(), 0) + 1;
     const int pass = GlobalValue::LevelPass();
-    const bool open = isUnlock || pass + 1 >= level;
+    const bool open = isUnlock || next >= level;
     const int stars = GlobalValue::LevelStar(level);
     Show(star1, stars > 0 && open);
     Show(star2, stars > 1 && open);
     Show(star3, stars > 2 && open);
     for (const Ref<GameObject>* mark : {&imgLock, &imgOpen, &imgPass, &starGroup}) Show(*mark, false);
     if (open) {
-        if (pass + 1 == level) {
+        if (next == level) {
             Show(imgOpen, true);
             PlayerPrefs::SetInt("currentWord", world);
         } else {

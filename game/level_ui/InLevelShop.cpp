@@ -110,7 +110,12 @@ void InLevelShop::BindOperations() {
     Bind("OpenPotionsPanel", [this](bool open) { OpenPotionsPanel(open); });
     Bind("OpenExtraPanel1", [this](bool open) { OpenExtraPanel1(open); });
     Bind("OpenExtraPanel2", [this](bool open) { OpenExtraPanel2(open); });
-    Bind("BuyPotion", [this](float life) { BuyPotion(static_cast<int>(life)); });
+    // A whole number of life that some potion gives; anything else is refused, not cast.
+    Bind("BuyPotion", [this](int life) {
+        if (PotionPrice(life) == 0) return false;
+        BuyPotion(life);
+        return true;
+    });
     Bind("BuyPotionLifeSteal2x", [this] { BuyPotionLifeSteal2x(); });
     Bind("BuyPotionLifeSteal4x", [this] { BuyPotionLifeSteal4x(); });
     Bind("BuyIncreasesWeapons", [this](GameObject* obj) { BuyIncreasesWeapons(obj); });

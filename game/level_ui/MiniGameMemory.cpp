@@ -29,7 +29,7 @@ void ShowObj(const Ref<GameObject>& obj, bool shown) {
 
 void MiniGameMemory::Awake() {
     Instance = this;
-    Bind("FlipCard", [this](float index) { FlipCard(static_cast<int>(index)); });
+    Bind("FlipCard", [this](int index) { FlipCard(index); });
     Bind("LoadMainMenu2", [this] { LoadMainMenu2(); });
     Bind("LoadHomeMenuScene", [this] { LoadHomeMenuScene(); });
     Bind("RestarLevel", [this] { RestarLevel(); });

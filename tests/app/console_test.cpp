@@ -214,18 +214,16 @@ TEST_F(ConsoleTest, SendReachesAnObjectNamedWithSpacesAndChecksTheArgument) {
     EXPECT_EQ(Json("state")["gameState"], "Success");
 }
 
-// The level map's button takes a level number: only a whole number of a level that exists.
+// An operation on an integer takes only a whole number its type holds, and only one it knows
+// (the in-level shop sells potions of up to 2000 life).
 TEST_F(ConsoleTest, AnIntegerOperationRefusesWhatItsTypeCannotHold) {
-    Run("load Menu");
-    for (const char* arg : {"1e30", "-1e30", "3e9", "2147483647", "2147483648", "1.5", "nan", "9999", "0"}) {
+    Run("level 1");
+    for (const char* arg : {"1e30", "-1e30", "3e9", "2147483647", "2147483648", "1.5", "nan", "2500", "0"}) {
         SCOPED_TRACE(arg);
-        Run(std::string("send LevelSelect PlayLevel ") + arg, false);
-        EXPECT_EQ(err.str(), std::string(R"(send: operation "PlayLevel" cannot take ")") + arg + "\"\n");
-        EXPECT_EQ(GlobalValue::levelPlaying, 1);
+        Run(std::string("send MenuManager BuyPotion ") + arg, false);
+        EXPECT_EQ(err.str(), std::string(R"(send: operation "BuyPotion" cannot take ")") + arg + "\"\n");
     }
-    Run("send LevelSelect PlayLevel 1");
-    Run("advance 3");
-    EXPECT_EQ(rt->ActiveSceneName(), "1");
+    Run("send MenuManager BuyPotion 800");
 }
 
 TEST_F(ConsoleTest, StreamSkipsCommentsCountsFailuresAndStopsAtQuit) {

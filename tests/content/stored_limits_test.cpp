@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/campaign/CampaignRun.h"
-#include "game/front_end/LevelSelectMenu.h"
+#include "game/front_end/Level.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "game/core/GameManager.h"
@@ -18,8 +18,6 @@
 
 namespace bowhold::test {
 namespace {
-
-using bowhold::LevelSelectMenu;
 
 // Every saved integer a rule adds to, subtracts from or multiplies.
 const char* const kArithmeticKeys[] = {
@@ -62,11 +60,20 @@ TEST_F(StoredLimitsTest, EveryRuleStaysDefinedAtTheLimitsOfAStoredInteger) {
         rt->RunFrames(2);
 
         // The largest level reached opens every level; any other value keeps level 1 open.
-        EXPECT_NE(LevelSelectMenu::StateOf(1).mark, LevelSelectMenu::Mark::Locked);
-        if (value == INT_MAX) {
-            EXPECT_EQ(LevelSelectMenu::StateOf(70).mark, LevelSelectMenu::Mark::Passed);
-            EXPECT_EQ(GlobalValue::SavedCoins(), INT_MAX) << "coins saturate, never wrap";
+        for (const int level : {1, 70}) {
+            SCOPED_TRACE("map button of level " + std::to_string(level));
+            GameObject* button = GameObject::Create("Level" + std::to_string(level));
+            auto* mark = button->AddComponent<Level>();
+            mark->level = level;
+            mark->imgLock = GameObject::Create("imgLock", button);
+            mark->imgOpen = GameObject::Create("imgOpen", button);
+            mark->imgPass = GameObject::Create("imgPass", button);
+            rt->RunFrames(1);
+            const bool locked = mark->imgLock->activeSelf();
+            if (level == 1) EXPECT_FALSE(locked);
+            if (value == INT_MAX) EXPECT_TRUE(mark->imgPass->activeSelf());
         }
+        if (value == INT_MAX) EXPECT_EQ(GlobalValue::SavedCoins(), INT_MAX) << "coins saturate, never wrap";
     }
 }
 
