@@ -69,11 +69,16 @@ TEST_F(StoredLimitsTest, EveryRuleStaysDefinedAtTheLimitsOfAStoredInteger) {
             mark->imgOpen = GameObject::Create("imgOpen", button);
             mark->imgPass = GameObject::Create("imgPass", button);
             rt->RunFrames(1);
-            const bool locked = mark->imgLock->activeSelf();
-            if (level == 1) EXPECT_FALSE(locked);
-            if (value == INT_MAX) EXPECT_TRUE(mark->imgPass->activeSelf());
+            if (level == 1) {
+                EXPECT_FALSE(mark->imgLock->activeSelf());
+            }
+            if (value == INT_MAX) {
+                EXPECT_TRUE(mark->imgPass->activeSelf());
+            }
         }
-        if (value == INT_MAX) EXPECT_EQ(GlobalValue::SavedCoins(), INT_MAX) << "coins saturate, never wrap";
+        if (value == INT_MAX) {
+            EXPECT_EQ(GlobalValue::SavedCoins(), INT_MAX) << "coins saturate, never wrap";
+        }
     }
 }
 
