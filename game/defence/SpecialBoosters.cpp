@@ -341,7 +341,7 @@ void SpecialBoosters::LifeSteal() {
     TheFortrest* fortress = TheFortrest::Instance;
     if (!menu || !fortress || !menu->isRealLife()) return;
     const float heal = kLifeStealPerFrame * static_cast<float>(Pref("lifeStealX", 1));
-    if (heal > 0 && fortress->currentHealth < fortress->maxHealth)
+    if (heal > 0 && fortress->currentHealth < fortress->maxHealth && fortress->CanBeHealed())
         fortress->currentHealth = std::min(fortress->currentHealth + heal, fortress->maxHealth);
     menu->UpdateHealthbar(fortress->currentHealth, fortress->maxHealth);
 }

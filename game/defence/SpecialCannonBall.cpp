@@ -120,6 +120,7 @@ void SpecialCannonBall::Apply(std::string_view objectName, SmartEnemyGrounded& e
 bool SpecialCannonBall::TryLifeSteal() {
     TheFortrest* fortress = TheFortrest::Instance;
     if (!fortress || !(fortress->currentHealth < fortress->maxHealth)) return false;
+    if (!fortress->CanBeHealed()) return true;  // stolen, and lost
     const float heal = kLifeStealPerX * static_cast<float>(PlayerPrefs::GetInt("lifeStealX", 0));
     fortress->currentHealth = std::min(fortress->currentHealth + heal, fortress->maxHealth);
     if (MenuManager::Instance) MenuManager::Instance->UpdateHealthbar(fortress->currentHealth, fortress->maxHealth);

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
+#include "game/core/LevelEnemyManager.h"
 #include "game/defence/ArcherManager.h"
 #include "game/level_ui/MenuManager.h"
 
@@ -142,6 +143,12 @@ Routine TheFortrest::ShakeCo(float time) {
     }
     transform()->SetPosition({startingPos.x, startingPos.y, 0});
     ShakeCoDo = {};
+}
+
+bool TheFortrest::CanBeHealed() const {
+    if (PlayerPrefs::GetInt("isPlayEpicGameMode", 0) != 1) return true;
+    const LevelEnemyManager* spawner = LevelEnemyManager::Instance;
+    return !spawner || spawner->totalEnemy <= 0 || spawner->currentSpawn < spawner->totalEnemy;
 }
 
 }  // namespace bowhold

@@ -39,6 +39,9 @@ public:
     void TakeDamage(float damage, Vector2 force, Vector2 hitPoint, GameObject* instigator,
                     BODYPART bodyPart = BODYPART::NONE, const WeaponEffect* weaponEffect = nullptr) override;
     Routine ShakeCo(float time);
+    // Whether life steal may add to the castle now. In the epic mode the castle is what the
+    // attackers must break: once their last one is out it heals no more, so the siege always ends.
+    bool CanBeHealed() const;
 
 private:
     void SetUpUpgrades();

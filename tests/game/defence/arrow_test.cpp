@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GlobalValue.h"
+#include "game/core/LevelEnemyManager.h"
 #include "game/core/SpawnSystemHelper.h"
 #include "game/defence/ArrowProjectile.h"
 #include "game/defence/SimpleProjectile.h"
@@ -392,6 +393,34 @@ TEST_F(ArrowScene, B3StealsLifeWhileTheFortressIsHurt) {
         EXPECT_EQ(e.enemy->currentHealth, 1000 - c.extra) << "row " << row;
         ASSERT_EQ(texts->texts.size(), 1u);
         EXPECT_EQ(texts->texts[0].message, c.extra ? "100" : "STEAL") << "row " << row;
+    }
+}
+
+// The epic castle is the attackers' target: once the last of them is out, stealing heals it no more.
+TEST_F(ArrowScene, B3StopsHealingTheEpicCastleOnceTheLastAttackerIsOut) {
+    struct Case {
+        int epic, spawned;
+        float healed;
+    };
+    const std::vector<Case> cases{{0, 10, 500}, {1, 9, 500}, {1, 10, 200}};
+    for (const Case& c : cases) {
+        Fresh();
+        SetPref("lifeStealX", 3);
+        SetPref("isPlayEpicGameMode", c.epic);
+        auto* castle = Add<TheFortrest>("TheFortrest");
+        auto* spawner = Add<LevelEnemyManager>("LevelEnemyManager");
+        Frames(1);
+        spawner->totalEnemy = 10;
+        spawner->currentSpawn = c.spawned;
+        castle->maxHealth = 500;
+        castle->currentHealth = 200;
+        effect->normalDamageMin = effect->normalDamageMax = 0;
+        TestEnemy e = Standing("Skeleton", 0, 1000);
+        Launch("b3", {-4, 0.7f});
+        Frames(15);
+        const int row = static_cast<int>(&c - cases.data());
+        EXPECT_FLOAT_EQ(castle->currentHealth, c.healed) << "row " << row;
+        EXPECT_EQ(e.enemy->currentHealth, 1000) << "row " << row;
     }
 }
 

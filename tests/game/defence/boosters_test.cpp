@@ -365,6 +365,20 @@ TEST_F(BoostersTest, TheSlowStealsLifeEveryFrameOnRealLifeUpToTheMaximum) {
     EXPECT_EQ(fortress->currentHealth, 500);
 }
 
+TEST_F(BoostersTest, TheSlowNoLongerHealsTheEpicCastleOnceTheLastAttackerIsOut) {
+    UseRealLife();
+    PlayerPrefs::SetInt("lifeStealX", 3);
+    PlayerPrefs::SetInt("isPlayEpicGameMode", 1);
+    spawner->totalEnemy = 10;
+    spawner->currentSpawn = 10;
+    fortress->maxHealth = 1000;
+    fortress->currentHealth = 500;
+    Fill(B::Slow);
+    boosters->UseBoosterSlow();
+    Frames(10);
+    EXPECT_EQ(fortress->currentHealth, 500);
+}
+
 TEST_F(BoostersTest, LevelStartWiresTheButtonsOnceAndSwitchesTheEffectsOff) {
     for (const char* key : {"isShieldBoosterEnabled", "isSlowBoosterEnabled", "isDamageBoosterEnabled"})
         PlayerPrefs::SetInt(key, 1);
