@@ -14,11 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/level_ui/BossHealthBar.h"
 #include "game/level_ui/FloatingTextManager.h"
 #include "game/level_ui/FortressPoolsView.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/level_ui/Menu_Victory.h"
 #include "game/level_ui/UI_UI.h"
+#include "game/level_ui/VictoryCelebration.h"
 
 namespace bowhold::content {
 namespace {
@@ -138,6 +140,56 @@ void BuildBoosters(GameObject* ui, LevelHud& out) {
     for (size_t i = 1; i <= 3; ++i) out.boosters[i].group->SetActive(false);
 }
 
+struct BossTitle {
+    const char* name;
+    Phrase title;
+};
+
+constexpr BossTitle kBossTitles[] = {
+    {"[BOSS] BOSS 1", {"OGRE CHIEF", "CHEFE OGRO"}},
+    {"[BOSS] BOSS 1 (mega)", {"MEGA OGRE", "OGRO GIGANTE"}},
+    {"[BOSS] BOSS 2", {"OGRE BRUTE", "OGRO BRUTO"}},
+    {"[BOSS] BOSS 3", {"STONE GOLEM", "GOLEM DE PEDRA"}},
+    {"[BOSS] BOSS 6", {"FIRE DEMON", "DEMÔNIO DE FOGO"}},
+    {"[BOSS] BOSS 7", {"GIANT BAT", "MORCEGO GIGANTE"}},
+    {"[BOSS] BOSS 7 (24)", {"BAT QUEEN", "RAINHA MORCEGO"}},
+    {"[BOSS] BOSS 11", {"DEMON LORD", "SENHOR DEMÔNIO"}},
+    {"[BOSS] BOSS 21", {"IRON GOLEM", "GOLEM DE FERRO"}},
+    {"[BOSS] BOSS 22", {"OGRE WARLORD", "OGRO GUERREIRO"}},
+    {"[BOSS] BOSS 23", {"ARCHDEMON", "ARQUIDEMÔNIO"}},
+    {"[BOSS] BOSS M5 Nightmare Rider", {"NIGHTMARE RIDER", "CAVALEIRO DO PESADELO"}},
+    {"[BOSS] BOSS M9 Undead Summoner", {"UNDEAD SUMMONER", "INVOCADOR MORTO-VIVO"}},
+    {"[BOSS] BOSS M9 Undead Summoner_2", {"UNDEAD SUMMONER", "INVOCADOR MORTO-VIVO"}},
+    {"[BOSS] BOSS M10 The Grim Reaper", {"THE GRIM REAPER", "O CEIFADOR"}},
+    {"[BOSS] BOSS M11 The Skeleton King", {"THE SKELETON KING", "O REI ESQUELETO"}},
+    {"[BOSS] BOSS M17", {"THE TITAN", "O TITÃ"}},
+    {"[BOSS] BOSS M18", {"THE SKY TITAN", "O TITÃ DO CÉU"}},
+    {"[BOSS] WITCH", {"THE DARK WITCH", "A BRUXA SOMBRIA"}},
+};
+
+constexpr Color kBossRed{0.85f, 0.12f, 0.18f, 1};
+
+// On the HUD, so the pause panel and the result screens cover it: under the wave bar.
+void BuildBossBar(GameObject* ui) {
+    auto* boss = MakeRect("BossHealthBar", ui, At(kCentre, {0, 0}, {1280, 720}))->AddComponent<BossHealthBar>();
+    for (const BossTitle& t : kBossTitles) boss->titles.emplace_back(t.name, Say(t.title));
+    GameObject* bar = MakeRect("BossBar", boss->gameObject(), At(kTop, {0, -112}, {620, 44}));
+    MakeImage("Background", bar, At(kBottom, {0, 0}, {620, 22}), "ui.bar_back", kSlimBack);
+    Image* fill = MakeImage("Fill", bar, At(kBottom, {0, 3}, {608, 16}), "ui.bar_fill", kBossRed);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    boss->imageFill = fill;
+    boss->textHealth = MakeLabel("Health", bar, At(kBottom, {0, 11}, {300, 20}), "", 16, kCream);
+    boss->textName = MakeLabel("Name", bar, At(kTop, {0, 2}, {600, 26}), "", 22, kGold);
+    boss->objBar = bar;
+    GameObject* banner = MakeRect("BossBanner", boss->gameObject(), At(kCentre, {0, 140}, {900, 110}));
+    auto* back = banner->AddComponent<Image>();
+    back->color = {0.16f, 0.02f, 0.04f, 0.75f};
+    back->raycastTarget = false;
+    boss->textBanner = MakeLabel("Text", banner, At(kCentre, {0, 0}, {880, 100}), "", 64, Color{1, 0.45f, 0.35f, 1});
+    boss->objBanner = banner;
+}
+
 GameObject* BuildScreen(GameObject* canvas, const char* name, const Phrase& title) {
     GameObject* screen = MakeFill(name, canvas);
     auto* dim = MakeFill("Dim", screen)->AddComponent<Image>();
@@ -168,6 +220,36 @@ void BuildVictory(GameObject* canvas, MenuManager& menu) {
     AddResultButton(row, 170, "ButtonNext", phrase::kNext, menu, "LoadNextLevel");
     stars->ObjButtons = menu.objVictoryButtons = row;
     menu.VictotyUI = screen;
+}
+
+constexpr Color kConfetti[] = {{1, 0.84f, 0.3f, 1}, {0.95f, 0.35f, 0.35f, 1}, {0.4f, 0.75f, 1, 1},
+                               {0.5f, 0.9f, 0.45f, 1}, {1, 1, 1, 1}, {0.85f, 0.5f, 0.95f, 1}};
+
+// Shown by the menu from the win until the panel; the coins line it writes sits on the panel.
+void BuildCelebration(GameObject* canvas, MenuManager& menu) {
+    GameObject* root = MakeFill("VictoryCelebration", canvas);
+    auto* party = root->AddComponent<VictoryCelebration>();
+    for (int i = 0; i < 48; ++i) {
+        const Vector2 size = i % 3 ? Vector2{14, 8} : Vector2{10, 10};
+        party->confetti.emplace_back(
+            MakeImage("Confetti", root, At(kCentre, {0, 400}, size), nullptr, kConfetti[i % 6])->gameObject());
+    }
+    GameObject* banner = MakeRect("VictoryBanner", root, At(kCentre, {0, 120}, {760, 150}));
+    auto* back = banner->AddComponent<Image>();
+    back->color = {0.1f, 0.08f, 0.16f, 0.72f};
+    back->raycastTarget = false;
+    MakeLabel("Text", banner, At(kCentre, {0, 0}, {740, 130}), Say(phrase::kVictoryBanner), 96, kGold);
+    party->banner = banner;
+    GameObject* panel = menu.VictotyUI.get();
+    if (panel) {
+        GameObject* line = MakeRect("CoinsWon", panel, At(kCentre, {0, -26}, {320, 34}));
+        MakeImage("Icon", line, At({0, 0.5f}, {40, 0}, {30, 30}), "ui.coin", Color::white());
+        party->textCoinsWon = MakeLabel("Text", line, At(kCentre, {16, 0}, {270, 34}), "", 24, kCream);
+    }
+    party->coinsFormat = Say(phrase::kCoinsWon);
+    party->coinCapNote = Say(phrase::kCoinCapReached);
+    root->SetActive(false);
+    menu.objVictoryCelebration = root;
 }
 
 void BuildFail(GameObject* canvas, MenuManager& menu) {
@@ -208,10 +290,12 @@ LevelHud BuildLevelHud() {
     menu->MyTiredSlider = out.tiredBar;
     BuildWaveAndCoins(ui, *menu, *hud);
     BuildBoosters(ui, out);
+    BuildBossBar(ui);
     out.arrowRainButton = MakeButton("ButtonArrowRain", ui, At(kBottomLeft, {70, 70}, {80, 80}), "ui.icon_rain",
                                      nullptr, "");
     out.arrowRainButton->gameObject()->SetActive(false);
     BuildVictory(canvasObject, *menu);
+    BuildCelebration(canvasObject, *menu);
     BuildFail(canvasObject, *menu);
     menu->uiControl = hud;
     out.menu = menu;

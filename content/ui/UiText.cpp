@@ -10,6 +10,7 @@ const std::vector<Phrase>& AllPhrases() {
         kMusic,         kLoading,        kSwipeWarning,    kDodgeTitle,       kDodgeInfo,     kOk,
         kStrongerTutorial, kGrayLifeTutorial, kTiredTutorial, kBombTutorial, kGrayWall,     kCastle,
         kShop,          kClose,          kNotEnoughCoins,  kChooseLevel,      kFinale,
+        kVictoryBanner, kCoinsWon,       kCoinCapReached,
     };
     return all;
 }

@@ -21,6 +21,7 @@
 #include "game/core/LevelEnemyManager.h"
 #include "game/defence/ArcherManager.h"
 #include "game/defence/TheFortrest.h"
+#include "game/level_ui/ResultScreenClear.h"
 #include "game/level_ui/SceneLoading.h"
 #include "game/level_ui/UI_UI.h"
 #include "game/services/AnalyticsService.h"
@@ -50,6 +51,11 @@ bool Shown(const Ref<GameObject>& obj) {
 }
 
 int Pref(const char* key) { return PlayerPrefs::GetInt(key, 0); }
+
+bool RunOver() {
+    const GameManager* game = GameManager::Instance;
+    return game && (game->State == GameState::GameOver || game->State == GameState::Success);
+}
 
 // The level number, as the archers' set-up read it from the scene's name.
 int CurrentLevel() {
@@ -190,6 +196,8 @@ void MenuManager::Update() {
     if (!Shown(objShop)) Show(objDialogGetCoin1, false);
     if (!SpecialPanelOpen()) Show(objDialogGetCoin2, false);
     ShowSpeed();
+    // A lesson that opens after the end would cover the result, or hold its routine still.
+    if (RunOver()) return;
     ShowSwipeWarning();
     StrongerTutorial();
     LifeGrayTutorial();
@@ -475,13 +483,20 @@ Routine MenuManager::VictoryCo() {
     // The fortress may own this routine (the epic mode): the menu must still be there to go on.
     const Ref<MenuManager> self = this;
     Show(UI, false);
+    ClearHelpForResult(*this);
+    Show(objVictoryCelebration, true);
     co_await WaitSeconds(kVictoryDelay);
-    if (self) Show(VictotyUI, true);
+    if (!self) co_return;
+    ClearHelpForResult(*this);
+    Show(objVictoryCelebration, false);
+    Show(VictotyUI, true);
 }
 
 Routine MenuManager::GameOverCo() {
     Show(UI, false);
+    ClearHelpForResult(*this);
     co_await WaitSeconds(kGameOverDelay);
+    ClearHelpForResult(*this);
     Show(FailUI, true);
 }
 

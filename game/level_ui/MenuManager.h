@@ -34,6 +34,7 @@ public:
     Ref<GameObject> StartUI;  // opening banner, shown for the first second
     Ref<GameObject> UI;       // the in-play HUD
     Ref<GameObject> VictotyUI;
+    Ref<GameObject> objVictoryCelebration;  // the banner and confetti between the win and VictotyUI
     Ref<GameObject> FailUI;
     Ref<GameObject> objVictoryButtons, objFailButtons;
     Ref<GameObject> PauseUI;
