@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/art/RegisterArt.h"
+#include "content/defence/Battleground.h"
 #include "content/defence/DefenceData.h"
 #include "content/defence/PlayerPrefabs.h"
 #include "content/defence/PlayerSide.h"
@@ -90,7 +91,8 @@ std::vector<SceneStep> LevelSceneSteps(const LevelData& level) {
             BuildPlayerSide();
         },
         // Completes the in-level menu the player's side made.
-        [&level](Scene&) {
+        [&level](Scene& scene) {
+            ApplyStoryWorld(scene, level.level);
             BuildLevelFlowPanels(level.level);
             BuildLevelHelp();
             BuildLevelHints(level.level);

@@ -1,9 +1,11 @@
 #include "content/defence/Battleground.h"
 
 #include "content/Content.h"
+#include "content/art/WorldThemes.h"
 #include "content/defence/DefenceData.h"
 #include "content/enemies/EnemyArt.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,15 +54,28 @@ Stage BuildCamera(const DefenceData& data) {
     return stage;
 }
 
+struct BackdropLayer {
+    const char* object;
+    const char* art;
+    Vector2 size, pivot;
+};
+
+constexpr BackdropLayer kSky{"Sky", "sky", {20, 11}, {0.5f, 0.5f}};
+constexpr BackdropLayer kHills{"Hills", "hills", {20, 4}, {0.5f, 0}};
+constexpr BackdropLayer kMeadow{"Meadow", "meadow", {20, 0.6f}, {0.5f, 0}};
+constexpr BackdropLayer kSoil{"Soil", "ground", {22, 2.5f}, {0.5f, 1}};
+
+std::string DefaultArt(const BackdropLayer& layer) { return std::string("scenery.") + layer.art; }
+
 // The sky drifts slowly; hills and the near band scroll faster for depth.
 void BuildBackdrop() {
     GameObject* root = GameObject::Create("Background");
     root->transform().localPosition = {kCameraX, 0, 0};
     auto* scroll = root->AddComponent<BackGroundControllerX>();
     scroll->autoScrollingSpeed = 0.05f;
-    scroll->Background = Sprite(Piece("Sky", root, {0, kCameraY, 0}), "scenery.sky", {20, 11}, {0.5f, 0.5f}, -30);
-    scroll->Midground = Sprite(Piece("Hills", root, {0, 0, 0}), "scenery.hills", {20, 4}, {0.5f, 0}, -20);
-    scroll->Forceground = Sprite(Piece("Meadow", root, {0, 0, 0}), "scenery.meadow", {20, 0.6f}, {0.5f, 0}, -10);
+    scroll->Background = Sprite(Piece(kSky.object, root, {0, kCameraY, 0}), DefaultArt(kSky).c_str(), kSky.size, kSky.pivot, -30);
+    scroll->Midground = Sprite(Piece(kHills.object, root, {0, 0, 0}), DefaultArt(kHills).c_str(), kHills.size, kHills.pivot, -20);
+    scroll->Forceground = Sprite(Piece(kMeadow.object, root, {0, 0, 0}), DefaultArt(kMeadow).c_str(), kMeadow.size, kMeadow.pivot, -10);
 }
 
 void BuildGround() {
@@ -68,7 +83,7 @@ void BuildGround() {
     ground->layer = kLayerGround;
     ground->transform().localPosition = {0, -kGroundDepth * 0.5f, 0};
     ground->AddComponent<BoxCollider2D>()->size = {kGroundWidth, kGroundDepth};
-    Sprite(Piece("Soil", ground, {0, kGroundDepth * 0.5f, 0}), "scenery.ground", {22, 2.5f}, {0.5f, 1}, -5);
+    Sprite(Piece(kSoil.object, ground, {0, kGroundDepth * 0.5f, 0}), DefaultArt(kSoil).c_str(), kSoil.size, kSoil.pivot, -5);
 }
 
 // The wall's collider is its whole body: walkers stop at its face, shots and blows land on it.
@@ -97,6 +112,17 @@ Stage BuildStage(const DefenceData& data) {
     BuildGround();
     stage.fortress = BuildFortress(data.fortress);
     return stage;
+}
+
+void ApplyStoryWorld(const Scene& scene, int level) {
+    const int world = art::StoryWorldOf(level);
+    if (world == 0) return;
+    const art::WorldTheme& theme = art::WorldThemeAt(world);
+    for (GameObject* obj : scene.Objects())
+        for (const BackdropLayer* layer : {&kSky, &kHills, &kMeadow, &kSoil})
+            if (obj->name == layer->object)
+                if (auto* sprite = obj->GetComponent<SpriteRenderer>())
+                    sprite->sprite = ArtSprite(art::WorldArt(theme, layer->art), layer->size, layer->pivot);
 }
 
 }  // namespace bowhold::content

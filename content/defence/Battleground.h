@@ -5,6 +5,7 @@
 
 namespace bowhold {
 class Camera;
+class Scene;
 class ShakeCamera;
 class TheFortrest;
 }  // namespace bowhold
@@ -28,5 +29,9 @@ struct Stage {
 };
 
 Stage BuildStage(const DefenceData& data);
+
+// Repaints the backdrop and the soil of a story level (1-70, 201, 202) in its world's theme;
+// other levels keep theirs.
+void ApplyStoryWorld(const Scene& scene, int level);
 
 }  // namespace bowhold::content
