@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/ArtKit.h"
+#include "content/art/WorldThemes.h"
 #include "content/front_end/MapLayout.h"
 
 namespace bowhold::content {
@@ -19,15 +20,17 @@ struct WorldLook {
     bool stars;  // a night sky
 };
 
+// The palette of each page is its world's, as the levels on it are drawn.
+WorldLook LookOf(int world, Color trail, Scenery scenery) {
+    const WorldTheme& t = WorldThemeAt(world);
+    return {t.skyTop, t.skyLow, t.farHill, t.grass, Shade(t.hill, 0.8f), trail, scenery, t.weather == WorldWeather::Stars};
+}
+
 const WorldLook kLooks[] = {
-    {Rgb(0x3f8ede), Rgb(0xcdeaf6), Rgb(0x8fc6a8), Rgb(0x6cc04a), Rgb(0x4c8f38), Rgb(0xe8d49a), Scenery::Hills, false},
-    {Rgb(0xe8784a), Rgb(0xfbd48a), Rgb(0xd9a066), Rgb(0xe9c27a), Rgb(0xc99650), Rgb(0xfff0c8), Scenery::Dunes, false},
-    {Rgb(0x6f9fd8), Rgb(0xe4f0fa), Rgb(0xb4c8e0), Rgb(0xf2f6fa), Rgb(0xc6d4e4), Rgb(0x9fb4cc), Scenery::Peaks, false},
-    {Rgb(0x1c2450), Rgb(0x5a4a8a), Rgb(0x2e3a5a), Rgb(0x3c5a3a), Rgb(0x243a26), Rgb(0xa89a7a), Scenery::Woods, true},
-    {Rgb(0x7a2a20), Rgb(0xf0904a), Rgb(0xa04a30), Rgb(0xb8603a), Rgb(0x7a3424), Rgb(0xf4c070), Scenery::Canyon, false},
-    {Rgb(0x2a5a8a), Rgb(0xbfe0f0), Rgb(0x8ab8d8), Rgb(0xdceef8), Rgb(0x9cc4dc), Rgb(0x6a94b8), Scenery::Ice, false},
-    {Rgb(0x2a3a2a), Rgb(0x8aa070), Rgb(0x4a5a3a), Rgb(0x5a6a3a), Rgb(0x3a4626), Rgb(0xb0a070), Scenery::Marsh, false},
-    {Rgb(0x140a24), Rgb(0x5a2a5a), Rgb(0x2a1a3a), Rgb(0x3a2a3a), Rgb(0x22162a), Rgb(0x8a6a8a), Scenery::Keep, true},
+    LookOf(1, Rgb(0xe8d49a), Scenery::Hills), LookOf(2, Rgb(0xfff0c8), Scenery::Dunes),
+    LookOf(3, Rgb(0x9fb4cc), Scenery::Peaks), LookOf(4, Rgb(0xa89a7a), Scenery::Woods),
+    LookOf(5, Rgb(0xf4c070), Scenery::Canyon), LookOf(6, Rgb(0x6a94b8), Scenery::Ice),
+    LookOf(7, Rgb(0xb0a070), Scenery::Marsh), LookOf(8, Rgb(0x8a6a8a), Scenery::Keep),
 };
 
 // A profile made of a few sines, for hills, dunes and shores.
