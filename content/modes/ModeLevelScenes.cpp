@@ -1,6 +1,8 @@
 #include "content/modes/ModeLevelScenes.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 
 #include "content/Content.h"
@@ -178,6 +180,26 @@ std::string ShortName(const std::string& name) {
     return code ? s.substr(space + 1) : s;
 }
 
+// A roster code ("E4_2", "BOSS 7 (24)", "WITCH") means nothing to the player: such attackers are
+// named by their look. Numbered robots keep their number, which tells them apart.
+std::string CardName(const std::string& name, const EnemyData* enemy) {
+    std::string shown = ShortName(name);
+    if (shown.rfind("BOSS ", 0) == 0) {  // "BOSS M5 Nightmare Rider" reads "Nightmare Rider"
+        const std::string rest = ShortName("] " + shown.substr(5));
+        if (rest != shown.substr(5)) shown = rest;
+    }
+    const bool code = shown.find_first_of("0123456789_(") != std::string::npos ||
+                      std::none_of(shown.begin(), shown.end(), [](unsigned char c) { return std::islower(c); });
+    if (!code || !enemy) return shown;
+    static const std::map<std::string, Phrase> kByRig = {
+        {"pig", phrase::kAttackerPig},     {"golem", phrase::kAttackerGolem}, {"ogre", phrase::kAttackerOgre},
+        {"brute", phrase::kAttackerBrute}, {"bomber", phrase::kAttackerBomber}, {"demon", phrase::kAttackerDemon},
+        {"bat", phrase::kAttackerBat},     {"titan", phrase::kAttackerTitan}, {"witch", phrase::kAttackerWitch},
+    };
+    const auto it = kByRig.find(enemy->rig);
+    return it == kByRig.end() ? shown : Say(it->second);
+}
+
 // The selection dialog is the level's opening: no banner shows behind it, and the HUD keeps the
 // mode's title (the story's "LEVEL n" would name whatever story level was played last).
 void DressOpening(MenuManager& menu, const std::string& title) {
@@ -224,8 +246,9 @@ void BuildEpicDialog(const Scene& scene, int level) {
         const Vector2 at{-375.0f + 250.0f * static_cast<float>(i % 4), i < 4 ? 95.0f : -95.0f};
         GameObject* card = Card(panel, i, at, {200, 170}, "mode.card_epic", canvas, "SetButtonEnemyEpicMode",
                                 select->objImageSelected);
-        if (const EnemyData* enemy = roster.FindEnemy(choices[i])) Portrait(card, *enemy);
-        MakeLabel("Name", card, At(kBottom, {0, 22}, {190, 26}), ShortName(choices[i]), 18, kCream);
+        const EnemyData* enemy = roster.FindEnemy(choices[i]);
+        if (enemy) Portrait(card, *enemy);
+        MakeLabel("Name", card, At(kBottom, {0, 22}, {190, 26}), CardName(choices[i], enemy), 18, kCream);
         select->textEnemyCounts.push_back(MakeLabel("Count", card, At(kTopLeft, {34, -24}, {60, 30}), "", 24, kGold));
     }
     MakeButton("LoadToMenu", panel, At(kBottomLeft, {110, 55}, {170, 60}), "ui.button_red", canvas, "LoadToMenu",

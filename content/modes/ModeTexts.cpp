@@ -9,7 +9,8 @@ const std::vector<Phrase>& AllModePhrases() {
         kLegendaryHint, kPoints,     kOk,           kStart,      kReset,          kBack,          kMap,
         kCastleHeld,  kItemBoost,    kItemLife,     kItemSlow,   kItemShield,     kItemArchers,   kItemPoison,
         kItemFire,    kItemBolt,     kItemWeapons,  kItemCannon, kEpicShort, kLegendaryShort, kEpicSpecialTitle,
-        kLegendarySpecialTitle,
+        kLegendarySpecialTitle, kAttackerPig, kAttackerGolem, kAttackerOgre, kAttackerBrute, kAttackerBomber,
+        kAttackerDemon, kAttackerBat, kAttackerTitan, kAttackerWitch,
     };
     return all;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <map>
 
 #include "content/Content.h"
@@ -133,6 +135,28 @@ TEST_F(ModeLevelsTest, TheEpicCastleIsOnItsRealLifeAndALegendaryBudgetFollowsThe
     select = rt->FindObjectOfType<SelectToLegendaryGame>();
     EXPECT_EQ(select->pointToLegendaryGame, 3000);
     EXPECT_FALSE(MenuManager::Instance->isRealLife());
+}
+
+TEST_F(ModeLevelsTest, EpicCardsNameTheirAttackersWithoutRosterCodes) {
+    for (int level : {501, 503, 505, 507, 509, 511}) {
+        SCOPED_TRACE(level);
+        Launch(level, "LoadSceneEpicMode");
+        Click("CloseToDialogInfo");
+        Frames(2);
+        std::set<std::string> names;
+        for (int i = 0; i < 8; ++i) {
+            GameObject* card = GameObject::Find("Card" + std::to_string(i));
+            ASSERT_NE(card, nullptr);
+            const Text* label = nullptr;
+            for (Transform* child : card->transform().children())
+                if (child->gameObject()->name == "Name") label = child->gameObject()->GetComponent<Text>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text.find_first_of("_("), std::string::npos) << label->text;
+            EXPECT_NE(label->text.rfind("BOSS", 0), 0u) << label->text;
+            names.insert(label->text);
+        }
+        EXPECT_EQ(names.size(), 8u) << "two cards of one level read alike";
+    }
 }
 
 TEST(ModeTexts, EveryPhraseHasBothLanguages) {
