@@ -99,10 +99,11 @@ std::vector<SceneStep> LevelSceneSteps(const LevelData& level) {
         },
         [&level](Scene&) {
             GameObject* spawner = GameObject::Create("LevelEnemyManager");
-            spawner->transform().SetPosition({kSpawnerX, 0, 0});
+            const float x = SpawnerXFor(level.level);
+            spawner->transform().SetPosition({x, 0, 0});
             auto* enemies = spawner->AddComponent<LevelEnemyManager>();
             // The spawner stands on the ground, so the spawn point is the spot right under it.
-            enemies->spawnPosition = {kSpawnerX, 0};
+            enemies->spawnPosition = {x, 0};
             enemies->EnemyWaves = ToWaves(level);
         },
         [&level](Scene&) {
@@ -156,6 +157,11 @@ GameObject* CreateLevelSetup() {
 }
 
 }  // namespace
+
+float SpawnerXFor(int level) {
+    const bool story = (level >= 1 && level <= 70) || level == 201 || level == 202;
+    return story ? kStorySpawnerX : kSpawnerX;
+}
 
 const Prefab* FindPrefab(std::string_view name) {
     const auto& byName = Prefabs().byName;

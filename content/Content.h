@@ -19,8 +19,13 @@ inline constexpr int kLayerEnemy = 9;
 inline constexpr int kLayerFortress = 10;
 inline constexpr int kLayerPlayer = 11;
 
-// Where a level scene's spawner stands: enemies enter on the right and walk left.
+// Where a level scene's spawner stands: enemies enter on the right and walk left. A story level's
+// stands past the screen's right edge (x 9), so a walker lands from its spawn height out of sight
+// and walks in; the archers' reach (x 8) starts on screen, so no arrow leaves the picture. The
+// levels beyond the story keep the spawn point their waves were tuned for, just inside the edge.
 inline constexpr float kSpawnerX = 8;
+inline constexpr float kStorySpawnerX = 10.5f;
+float SpawnerXFor(int level);
 
 // Layer names, and the scenes "Logo", "Menu" and one per level of levels.json, named by its number.
 // Throws LevelDataError when levels.json or enemies.json is missing or invalid.

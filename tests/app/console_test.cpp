@@ -171,7 +171,7 @@ TEST_F(ConsoleTest, ObjectsListsShownObjectsByPrefix) {
     json enemies = Json(R"(objects "[Enemy] M1")");
     ASSERT_EQ(enemies.size(), 1u);
     EXPECT_EQ(enemies[0]["name"], "[Enemy] M1 Basic Skeleton(Clone)");
-    EXPECT_LT(enemies[0]["x"].get<double>(), content::kSpawnerX);
+    EXPECT_LT(enemies[0]["x"].get<double>(), content::kStorySpawnerX);
     EXPECT_NEAR(enemies[0]["y"].get<double>(), 0.0, 0.05);  // spawned 2 units up, landed on the ground
     EXPECT_EQ(Json("objects GameManager"), json::parse(R"([{"name":"GameManager","x":0.0,"y":0.0}])"));
     EXPECT_GE(Json("objects").size(), 6u);

@@ -1,4 +1,5 @@
-// A boss's banner and bar, the victory celebration, and result screens that no lesson covers.
+// Enemies walking in from past the screen's edge, a boss's banner and bar, the victory
+// celebration, and result screens that no lesson covers.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@
 
 namespace bowhold::test {
 namespace {
+
+constexpr float kScreenRight = 9;
 
 class ArrivalAndResultTest : public RuntimeFixture {
 protected:
@@ -49,6 +52,31 @@ protected:
         return copy->GetComponent<Enemy>();
     }
 };
+
+// Where each enemy of a story level is when it first comes into view: walkers have landed, flyers
+// keep their height.
+TEST_F(ArrivalAndResultTest, EnemiesComeIntoViewOnTheGroundOrAtTheirFlyingHeight) {
+    EXPECT_GT(content::kStorySpawnerX, kScreenRight);
+    for (int level : {5, 9}) {
+        SCOPED_TRACE(level);
+        Restart();
+        content::RegisterContent(*rt);
+        LoadLevel(level, level - 1);
+        std::map<int, float> firstSeenY;
+        for (int frame = 0; frame < 60 * 40; ++frame) {
+            Frames(1);
+            for (const Ref<GameObject>& obj : LevelEnemyManager::Instance->listEnemySpawned) {
+                if (!obj || !obj->activeInHierarchy() || obj->transform().position().x > kScreenRight) continue;
+                auto* enemy = obj->GetComponent<Enemy>();
+                const float y = obj->transform().position().y;
+                if (!firstSeenY.emplace(obj->GetInstanceID(), y).second) continue;
+                if (enemy->enemyType == ENEMYTYPE::FLY) EXPECT_NEAR(y, 2, 0.05) << obj->name;
+                else EXPECT_NEAR(y, 0, 0.05) << obj->name << " dropped into view";
+            }
+        }
+        EXPECT_GT(firstSeenY.size(), 5u);
+    }
+}
 
 TEST_F(ArrivalAndResultTest, ABossIsAnnouncedAndItsBarFollowsItsHealthUntilItDies) {
     LoadLevel(1, 0);

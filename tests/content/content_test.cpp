@@ -94,8 +94,9 @@ TEST_F(ContentTest, LevelSceneHoldsTheRunAndItsOpeningStartsIt) {
     for (const char* name : {"GameManager", "LevelEnemyManager", "SpawnSystemHelper", "MenuManager"})
         EXPECT_NE(rt->FindShown(name), nullptr) << name;
     ASSERT_NE(LevelEnemyManager::Instance, nullptr);
-    EXPECT_EQ(LevelEnemyManager::Instance->transform()->position(), (Vector3{content::kSpawnerX, 0, 0}));
-    EXPECT_EQ(LevelEnemyManager::Instance->spawnPosition, (Vector2{content::kSpawnerX, 0}));
+    EXPECT_EQ(LevelEnemyManager::Instance->transform()->position(), (Vector3{content::kStorySpawnerX, 0, 0}));
+    EXPECT_EQ(LevelEnemyManager::Instance->spawnPosition, (Vector2{content::kStorySpawnerX, 0}));
+    EXPECT_EQ(content::SpawnerXFor(705), content::kSpawnerX) << "the challenges keep the point they were tuned for";
 
     rt->Advance(0.9);
     EXPECT_EQ(GameManager::Instance->State, GameState::Menu);
