@@ -9,6 +9,7 @@
 #include "content/levels/ModeLevels.h"
 #include "content/levels/SwitchStage.h"
 #include "content/ui/LevelFlowPanels.h"
+#include "engine/FindInTree.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -32,14 +33,6 @@ constexpr Phrase kDodgeRules{"Tap to turn every enemy around. Keep them off the 
                              "Toque para virar todos os inimigos. Resista até o tempo acabar: 5000 moedas!"};
 constexpr Color kGold{1, 0.9f, 0.5f, 1};
 
-GameObject* FindIn(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    for (Transform* child : root->transform().children())
-        if (GameObject* found = FindIn(child->gameObject(), name)) return found;
-    return nullptr;
-}
-
 void Resize(GameObject* obj, Vector2 size) {
     if (auto* rect = obj ? obj->GetComponent<RectTransform>() : nullptr) rect->sizeDelta = size;
 }
@@ -54,8 +47,8 @@ void SetLabel(GameObject* obj, const std::string& text, int fontSize, Vector2 si
 
 void DressBanner(MenuManager& menu, const ModeLevel& m) {
     GameObject* banner = menu.StartUI.get();
-    SetLabel(FindIn(banner, "Title"), Say(m.title), 50, {1200, 70});
-    SetLabel(FindIn(banner, "Subtitle"), Say(m.description), 28, {1240, 44});
+    SetLabel(FindInTree(banner, "Title"), Say(m.title), 50, {1200, 70});
+    SetLabel(FindInTree(banner, "Subtitle"), Say(m.description), 28, {1240, 44});
 }
 
 // The HUD keeps this title: the story's "LEVEL n" would show whatever story level was played last.
@@ -77,14 +70,14 @@ void PlaceAt(GameObject* obj, float x) {
 // Home, retry and the way back, on both screens; the story's next level is not offered.
 void DressResultRow(MenuManager& menu, GameObject* row, const ModeLevel& m) {
     if (!row) return;
-    if (GameObject* next = FindIn(row, "ButtonNext")) next->SetActive(false);
+    if (GameObject* next = FindInTree(row, "ButtonNext")) next->SetActive(false);
     const std::string operation = WayBackOperation(m.level);
     const Phrase& caption = m.back == WayBack::ChallengeMap ? kChallenges : kModes;
     Button* back = MakeButton(operation, row, {kCentre, {170, 0}, {170, 60}}, "ui.button", menu.gameObject(),
                               operation, Say(caption));
     if (Text* label = back->GetComponentInChildren<Text>(true)) label->fontSize = std::min(label->fontSize, 22);
-    PlaceAt(FindIn(row, "ButtonHome"), -170);
-    PlaceAt(FindIn(row, "ButtonRetry"), 0);
+    PlaceAt(FindInTree(row, "ButtonHome"), -170);
+    PlaceAt(FindInTree(row, "ButtonRetry"), 0);
 }
 
 // The switch level's wall carries no cannons: they fire whatever the switch says, and would win the
@@ -102,7 +95,7 @@ void RemoveCannons(const Scene& scene) {
 // The intro dialog is the dodge game's opening: it says what to do, and no banner shows behind it.
 // The game brings a pause button of its own beside its timer.
 void DressDodge(MenuManager& menu) {
-    if (GameObject* message = FindIn(menu.objDialogInfo.get(), "Message"))
+    if (GameObject* message = FindInTree(menu.objDialogInfo.get(), "Message"))
         if (Text* text = message->GetComponent<Text>()) {
             text->text = Say(kDodgeRules);
             text->fontSize = 24;
@@ -118,7 +111,7 @@ void DressDodge(MenuManager& menu) {
     menu.objButtonStrongerCastle = menu.objStrongerButton = nullptr;
     menu.imageIncreaseLifeGray = nullptr;
     for (const char* pool : {"OtherPool", "OtherPoolText"})  // there is no gray pool to show under it
-        if (GameObject* obj = FindIn(menu.UI.get(), pool)) obj->SetActive(false);
+        if (GameObject* obj = FindInTree(menu.UI.get(), pool)) obj->SetActive(false);
     GameObject* ring = GameObject::Create("DodgeRing");
     auto* sprite = ring->AddComponent<SpriteRenderer>();
     sprite->sprite = ArtSprite("levels.dodge_ring", {1.4f, 1.4f});

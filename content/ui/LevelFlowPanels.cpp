@@ -8,6 +8,7 @@
 #include "content/enemies/EnemyArt.h"
 #include "content/shop/ShopPanel.h"
 #include "content/ui/UiText.h"
+#include "engine/FindInTree.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -38,14 +39,6 @@ constexpr Color kHint{0, 0, 0, 0.3f};  // the field under a tutorial that holds 
 
 Place At(Vector2 anchor, Vector2 offset, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     return {anchor, offset, size, pivot};
-}
-
-GameObject* FindIn(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    for (Transform* child : root->transform().children())
-        if (GameObject* found = FindIn(child->gameObject(), name)) return found;
-    return nullptr;
 }
 
 template <class T>
@@ -205,7 +198,7 @@ void BuildTiredTutorial(GameObject* canvas, ArcherManager* archers) {
 
 // Above the bomb's button, on the HUD, so the pause panel and the result screens cover it.
 void BuildBombTutorial(MenuManager& menu, SpecialBoosters* boosters) {
-    GameObject* bomb = FindIn(menu.UI.get(), "BoosterBomb");
+    GameObject* bomb = FindInTree(menu.UI.get(), "BoosterBomb");
     if (!boosters || !bomb) return;
     Text* hint = MakeLabel("TutorialBomb", bomb, At(kTop, {-60, 34}, {320, 36}), Say(phrase::kBombTutorial), 24, kGold);
     hint->gameObject()->SetActive(false);
@@ -253,13 +246,13 @@ void BuildBlackScreen() {
 // What the HUD's builder made, as the menu's fields for it.
 void WireHud(const Scene& scene, MenuManager& menu) {
     GameObject* root = menu.gameObject();
-    menu.objVictoryButtons = FindIn(root, kVictoryButtonsObject);
-    menu.objFailButtons = FindIn(root, kFailButtonsObject);
+    menu.objVictoryButtons = FindInTree(root, kVictoryButtonsObject);
+    menu.objFailButtons = FindInTree(root, kFailButtonsObject);
     if (GameObject* pause = menu.objButtonPause.get()) {
         menu.objPauseButton = pause;
         menu.buttonPause = pause->GetComponent<Button>();
     }
-    menu.objCoinGetInGame = FindIn(root, "PointText");
+    menu.objCoinGetInGame = FindInTree(root, "PointText");
     if (const ArcherManager* archers = FindInScene<ArcherManager>(scene)) {
         menu.MyIncreaseArrowSlider = archers->MyIncreaseArrowSlider;
         menu.MyTiredSlider = archers->MyTiredSlider;

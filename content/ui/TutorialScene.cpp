@@ -11,6 +11,7 @@
 #include "content/ui/HelpWidgets.h"
 #include "content/ui/LevelFlowPanels.h"
 #include "content/ui/LevelHelpPanels.h"
+#include "engine/FindInTree.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics2D.h"
@@ -38,14 +39,6 @@ constexpr float kTrickleRate = 2.6f;  // seconds between two skeletons
 constexpr int kArchers = 2;
 
 using Step = TutorialSteps::Step;
-
-GameObject* FindIn(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    for (Transform* child : root->transform().children())
-        if (GameObject* found = FindIn(child->gameObject(), name)) return found;
-    return nullptr;
-}
 
 // As a new player's first level: two archers, no cannons.
 void TrimPlayerSide(const PlayerSide& side) {
@@ -94,9 +87,9 @@ void BuildSteps(GameObject* canvas, TutorialSteps& guide) {
 }
 
 void RetitleBanner(MenuManager& menu) {
-    if (GameObject* title = FindIn(menu.StartUI.get(), "Title"))
+    if (GameObject* title = FindInTree(menu.StartUI.get(), "Title"))
         if (Text* text = title->GetComponent<Text>()) text->text = Say(help::kTutorialTitle);
-    if (GameObject* subtitle = FindIn(menu.StartUI.get(), "Subtitle"))
+    if (GameObject* subtitle = FindInTree(menu.StartUI.get(), "Subtitle"))
         if (Text* text = subtitle->GetComponent<Text>()) text->text = Say(help::kSteps[0]);
 }
 
@@ -105,9 +98,9 @@ void RetitleBanner(MenuManager& menu) {
 void BuildVictory(MenuManager& menu, TutorialSteps& guide) {
     GameObject* row = menu.objVictoryButtons.get();
     for (const char* name : {"ButtonNext", kShopButtonObject})
-        if (GameObject* button = FindIn(row, name)) button->SetActive(false);
-    GameObject* home = FindIn(row, "ButtonHome");
-    GameObject* retry = FindIn(row, "ButtonRetry");
+        if (GameObject* button = FindInTree(row, name)) button->SetActive(false);
+    GameObject* home = FindInTree(row, "ButtonHome");
+    GameObject* retry = FindInTree(row, "ButtonRetry");
     if (home) RectTransform::Of(*home)->anchoredPosition = {0, 0};
     if (retry) {
         RectTransform::Of(*retry)->anchoredPosition = {170, 0};

@@ -11,6 +11,7 @@
 #include "content/levels/ModeLevelDress.h"
 #include "content/levels/ModeLevels.h"
 #include "engine/Clock.h"
+#include "engine/FindInTree.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
@@ -25,14 +26,6 @@
 
 namespace bowhold::test {
 namespace {
-
-GameObject* FindIn(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name == name) return root;
-    for (Transform* child : root->transform().children())
-        if (GameObject* found = FindIn(child->gameObject(), name)) return found;
-    return nullptr;
-}
 
 class BeyondStoryTest : public RuntimeFixture {
 protected:
@@ -61,9 +54,9 @@ TEST_F(BeyondStoryTest, ResultScreensOfferTheWayBackInsteadOfTheNextLevel) {
             EXPECT_EQ(way, ways.at(level.level));
         }
         for (GameObject* row : {menu->objVictoryButtons.get(), menu->objFailButtons.get()}) {
-            GameObject* next = FindIn(row, "ButtonNext");
+            GameObject* next = FindInTree(row, "ButtonNext");
             EXPECT_TRUE(!next || !next->activeSelf());
-            GameObject* back = FindIn(row, way);
+            GameObject* back = FindInTree(row, way);
             ASSERT_NE(back, nullptr);
             EXPECT_TRUE(back->activeSelf());
         }
@@ -82,7 +75,7 @@ TEST_F(BeyondStoryTest, ResultScreensOfferTheWayBackInsteadOfTheNextLevel) {
 
 TEST_F(BeyondStoryTest, TheChallengeWayBackAsksTheHomeSceneForTheChallengeMap) {
     Load("709");
-    GameObject* back = FindIn(MenuManager::Instance->objVictoryButtons.get(), "LoadChallengeMap");
+    GameObject* back = FindInTree(MenuManager::Instance->objVictoryButtons.get(), "LoadChallengeMap");
     ASSERT_NE(back, nullptr);
     back->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(PlayerPrefs::GetInt("isFnishAndGoToChallengeMap", 0), 1);

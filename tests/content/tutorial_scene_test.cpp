@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/ui/TutorialScene.h"
+#include "engine/FindInTree.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
@@ -54,14 +55,8 @@ protected:
     void Wait(int frames) {
         for (int i = 0; i < frames; ++i) events_.push_back({Event::Wait, {}});
     }
-    static GameObject* FindIn(GameObject* root, const std::string& name) {
-        if (!root || root->name == name) return root;
-        for (Transform* child : root->transform().children())
-            if (GameObject* found = FindIn(child->gameObject(), name)) return found;
-        return nullptr;
-    }
     bool Click(const std::string& name, GameObject* within = nullptr) {
-        GameObject* obj = within ? FindIn(within, name) : GameObject::Find(name);
+        GameObject* obj = within ? FindInTree(within, name) : GameObject::Find(name);
         const RectTransform* rect = obj ? obj->GetComponent<RectTransform>() : nullptr;
         if (!rect || !obj->activeInHierarchy()) return false;
         Tap(rect->GetScreenRect().center());
@@ -138,8 +133,8 @@ TEST_F(TutorialSceneTest, ANewPlayerLearnsEveryControlAndGoesHome) {
     EXPECT_EQ(GlobalValue::ItemFreeze(), 0) << "the lent arrow goes back";
     EXPECT_EQ(GlobalValue::LevelPass(), 2) << "the tutorial is no story level";
     GameObject* buttons = MenuManager::Instance->objVictoryButtons.get();
-    EXPECT_FALSE(FindIn(buttons, "ButtonNext")->activeSelf());
-    EXPECT_FALSE(FindIn(buttons, "ButtonRetry")->activeSelf()) << "a first win offers the way home only";
+    EXPECT_FALSE(FindInTree(buttons, "ButtonNext")->activeSelf());
+    EXPECT_FALSE(FindInTree(buttons, "ButtonRetry")->activeSelf()) << "a first win offers the way home only";
     Frames(2);
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialSceneDone", 0), -1);
 
