@@ -8,26 +8,12 @@
 #include "app/Console.h"
 #include "content/Content.h"
 #include "game/core/GlobalValue.h"
-#include "tests/support/game/RuntimeFixture.h"
+#include "tests/support/app/ConsoleFixture.h"
 
 namespace bowhold::test {
 namespace {
 
-class ConsoleAdsTest : public RuntimeFixture {
-protected:
-    ConsoleAdsTest() {
-        content::RegisterContent(*rt);
-        content::CreateBootObjects();
-    }
-    std::string Run(const std::string& line, bool expectOk = true) {
-        out.str("");
-        err.str("");
-        EXPECT_EQ(console.Execute(line), expectOk) << line << "\n" << err.str();
-        return out.str();
-    }
-    std::ostringstream out, err;
-    app::Console console{*rt, out, err};
-};
+using ConsoleAdsTest = ConsoleFixture;
 
 TEST_F(ConsoleAdsTest, APhonesRewardedVideoFromTheHomeScenesShop) {
     Run("ads load", false);

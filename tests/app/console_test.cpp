@@ -8,30 +8,16 @@
 #include "content/Content.h"
 #include "game/core/GlobalValue.h"
 #include "tests/support/engine/BowholdProcess.h"
-#include "tests/support/game/RuntimeFixture.h"
+#include "tests/support/app/ConsoleFixture.h"
 
 namespace bowhold::test {
 namespace {
 
 using nlohmann::json;
 
-class ConsoleTest : public RuntimeFixture {
+class ConsoleTest : public ConsoleFixture {
 protected:
-    ConsoleTest() {
-        content::RegisterContent(*rt);
-        content::CreateBootObjects();
-    }
-    // Runs one line; returns what it printed on stdout and leaves stderr in `err`.
-    std::string Run(const std::string& line, bool expectOk = true) {
-        out.str("");
-        err.str("");
-        EXPECT_EQ(console.Execute(line), expectOk) << line << "\n" << err.str();
-        return out.str();
-    }
     json Json(const std::string& line) { return json::parse(Run(line)); }
-
-    std::ostringstream out, err;
-    app::Console console{*rt, out, err};
 };
 
 struct BadLine {

@@ -11,25 +11,15 @@
 #include "content/Content.h"
 #include "engine/PlayerPrefs.h"
 #include "game/core/GlobalValue.h"
-#include "tests/support/game/RuntimeFixture.h"
+#include "tests/support/app/ConsoleFixture.h"
 
 namespace bowhold::test {
 namespace {
 
 using nlohmann::json;
 
-class FrontEndConsoleTest : public RuntimeFixture {
+class FrontEndConsoleTest : public ConsoleFixture {
 protected:
-    FrontEndConsoleTest() {
-        content::RegisterContent(*rt);
-        content::CreateBootObjects();
-    }
-    std::string Run(const std::string& line, bool expectOk = true) {
-        out.str("");
-        err.str("");
-        EXPECT_EQ(console.Execute(line), expectOk) << line << "\n" << err.str();
-        return out.str();
-    }
     json Widgets(const std::string& prefix) { return json::parse(Run("widgets " + prefix)); }
     // The first shown widget of that exact name, or null.
     json Widget(const std::string& name) {
@@ -42,9 +32,6 @@ protected:
         Run("load Menu");
         Run("frames 2");
     }
-
-    std::ostringstream out, err;
-    app::Console console{*rt, out, err};
 };
 
 TEST_F(FrontEndConsoleTest, AFreshStartGoesFromTheSplashThroughTheStoryToALevel) {
