@@ -1,4 +1,4 @@
-#include "game/defence/SwipeGesture.h"
+#include "game/core/SwipeGesture.h"
 
 #include <cmath>
 
@@ -16,6 +16,11 @@ SwipeGesture::Kind SwipeGesture::Classify(Vector2 delta, float minLength) {
     if (d.x > 0 && d.y > -kAcross && d.y < kAcross) return Kind::Right;
     if (d.y < 0 && d.x > -kAcross && d.x < kAcross) return Kind::Down;
     return Kind::Other;
+}
+
+int SwipeGesture::Sideways(Vector2 delta, float minLength) {
+    if (Classify(delta, minLength) == Kind::Right) return 1;
+    return Classify({-delta.x, delta.y}, minLength) == Kind::Right ? -1 : 0;
 }
 
 }  // namespace bowhold

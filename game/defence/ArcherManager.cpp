@@ -19,7 +19,7 @@
 #include "game/defence/Player_Archer.h"
 #include "game/defence/Player_Cannon.h"
 #include "game/defence/SpecialBoosters.h"
-#include "game/defence/SwipeGesture.h"
+#include "game/core/SwipeGesture.h"
 #include "game/defence/TheFortrest.h"
 #include "game/level_ui/MenuManager.h"
 #include "game/services/SoundManager.h"

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/SwipeGesture.h"
 #include "game/services/BlackScreenUI.h"
 #include "game/services/SoundManager.h"
 
@@ -82,11 +83,11 @@ void MapControllerUI::DetectSwipe() {
     pressSeen_ = false;
     secondClickPos = Input::mousePosition();
     currentSwipe = secondClickPos - firstClickPos;
-    if (currentSwipe.magnitude() < minSwipeLength) return;
+    const int sideways = SwipeGesture::Sideways(currentSwipe, minSwipeLength);
+    if (sideways == 0) return;
     currentSwipe = currentSwipe.normalized();
-    const bool level = currentSwipe.y > -0.5f && currentSwipe.y < 0.5f;
-    if (currentSwipe.x < 0 && level) Next();
-    else if (currentSwipe.x > 0 && level) Pre();
+    if (sideways < 0) Next();
+    else Pre();
 }
 
 void MapControllerUI::Next() {

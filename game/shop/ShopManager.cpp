@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "game/core/SwipeGesture.h"
 #include "game/services/GameMode.h"
 #include "game/services/SoundManager.h"
 #include "game/shop/NotEnoughCoins.h"
@@ -83,17 +84,12 @@ void ShopManager::Swipe() {
     pressSeen_ = false;
     secondClickPos = Input::mousePosition();
     currentSwipe = secondClickPos - firstClickPos;
-    if (currentSwipe.magnitude() < minSwipeLength || shopPanels.empty()) return;
+    const int sideways = SwipeGesture::Sideways(currentSwipe, minSwipeLength);
+    if (sideways == 0 || shopPanels.empty()) return;
     currentSwipe = currentSwipe.normalized();
-    if (currentSwipe.y <= -0.5f || currentSwipe.y >= 0.5f) return;
     const int last = static_cast<int>(shopPanels.size()) - 1;
-    if (currentSwipe.x < 0) {
-        indexPanels = indexPanels >= last ? 0 : indexPanels + 1;
-    } else if (currentSwipe.x > 0) {
-        indexPanels = indexPanels <= 0 ? last : indexPanels - 1;
-    } else {
-        return;
-    }
+    if (sideways < 0) indexPanels = indexPanels >= last ? 0 : indexPanels + 1;
+    else indexPanels = indexPanels <= 0 ? last : indexPanels - 1;
     SwichPanel();
 }
 

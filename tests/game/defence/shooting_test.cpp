@@ -17,7 +17,7 @@
 #include "game/defence/Player_Archer.h"
 #include "game/defence/Player_Cannon.h"
 #include "game/defence/SpecialBoosters.h"
-#include "game/defence/SwipeGesture.h"
+#include "game/core/SwipeGesture.h"
 #include "game/defence/TheFortrest.h"
 #include "game/enemies/SmartEnemyGrounded.h"
 #include "game/level_ui/MenuManager.h"
@@ -319,6 +319,12 @@ TEST_F(SwipeTest, SwipesAreReadByLengthAndDirection) {
     EXPECT_EQ(SwipeGesture::Classify({-100, 0}, 100), K::Other);
     EXPECT_EQ(SwipeGesture::Classify({0, 150}, 100), K::Other);
     EXPECT_EQ(SwipeGesture::Classify({0, 0}, 0), K::None);
+    // The paged screens turn by the same reading, mirrored for a leftward swipe.
+    EXPECT_EQ(SwipeGesture::Sideways({100, 50}, 100), 1);
+    EXPECT_EQ(SwipeGesture::Sideways({-100, -50}, 100), -1);
+    EXPECT_EQ(SwipeGesture::Sideways({-99, 0}, 100), 0);
+    EXPECT_EQ(SwipeGesture::Sideways({-100, 100}, 100), 0);
+    EXPECT_EQ(SwipeGesture::Sideways({-40, -100}, 100), 0);
 }
 
 TEST_F(SwipeTest, ARightSwipeGivesTheGrayLifeExtraPowerOncePerRun) {
