@@ -61,9 +61,9 @@ std::string LongStory(bool portuguese) {
 const std::vector<Phrase>& FrontEndPhrases() {
     using namespace front;
     static const std::vector<Phrase> all = [] {
-        std::vector<Phrase> v = {kTagline,     kPlay,          kSkip,       kStoryTitle,   kTutorial,     kAbout,
-                                 kPremium,     kFreeCoins,     kFreeCoinsInfo, kChooseMode, kStoryMode,  kStoryModeInfo,
-                                 kBack,        kWorld,         kComingSoon, kWorldLocked,  kFinaleInfo,   kQuitQuestion,
+        std::vector<Phrase> v = {kTagline,     phrase::kPlay,          kSkip,       kStoryTitle,   kTutorial,     kAbout,
+                                 kPremium,     phrase::kFreeCoins,     kFreeCoinsInfo, kChooseMode, kStoryMode,  kStoryModeInfo,
+                                 phrase::kBack, kWorld,         kComingSoon, kWorldLocked,  kFinaleInfo,   kQuitQuestion,
                                  kQuitInfo,    kYes,           kNo,         kStudioTitle,  kStudioCredits, kReadStory,
                                  kMore,        kLess,          kRate,       kShare,        kSave,         kMagicWord,
                                  kCheck,       kCopied,        kNotCopied,  kSaveNotSupported, kSaveNoInternet};

@@ -11,19 +11,16 @@ namespace bowhold::content {
 
 namespace front {
 inline constexpr Phrase kTagline{"Hold the wall. Save the queen.", "Segure a muralha. Salve a rainha."};
-inline constexpr Phrase kPlay{"PLAY", "JOGAR"};
 inline constexpr Phrase kSkip{"SKIP", "PULAR"};
 inline constexpr Phrase kStoryTitle{"The Amulet", "O Amuleto"};
 inline constexpr Phrase kTutorial{"HOW TO PLAY", "COMO JOGAR"};
 inline constexpr Phrase kAbout{"ABOUT", "SOBRE"};
 inline constexpr Phrase kPremium{"PREMIUM", "PREMIUM"};
-inline constexpr Phrase kFreeCoins{"FREE COINS", "MOEDAS GRÁTIS"};
 inline constexpr Phrase kFreeCoinsInfo{"Watch a short video and the coins are yours.",
                                        "Assista a um vídeo curto e as moedas são suas."};
 inline constexpr Phrase kChooseMode{"Choose how to play", "Escolha como jogar"};
 inline constexpr Phrase kStoryMode{"STORY", "HISTÓRIA"};
 inline constexpr Phrase kStoryModeInfo{"70 levels across seven worlds", "70 níveis em sete mundos"};
-inline constexpr Phrase kBack{"BACK", "VOLTAR"};
 inline constexpr Phrase kWorld{"WORLD", "MUNDO"};
 inline constexpr Phrase kComingSoon{"More worlds are coming soon", "Novos mundos chegam em breve"};
 inline constexpr Phrase kWorldLocked{"This world opens in a coming update.", "Este mundo abre numa próxima atualização."};
@@ -48,7 +45,6 @@ inline constexpr Phrase kSaveNotSupported{"Cloud saves are not part of this edit
                                           "Esta edição não salva na nuvem: seu progresso fica guardado neste computador."};
 inline constexpr Phrase kSaveNoInternet{"No connection: check your internet and try again.",
                                         "Sem conexão: verifique sua internet e tente de novo."};
-inline constexpr Phrase kOk{"OK", "OK"};
 }  // namespace front
 
 // The map's worlds, 1-based: names in both languages; the last is the coming-soon page.

@@ -26,9 +26,9 @@ GameObject* MakeMessageDialog(const std::string& name, GameObject* parent, const
     MakeParagraph("Info", box, {kCentre, {0, 10}, {560, 100}}, text, 28, kInkText)->alignment = TextAnchor::MiddleCenter;
     const Place ok{kBottom, {0, 55}, {200, 68}};
     if (operation) {
-        MakeCall(operation, box, ok, "ui.button_green", target, operation, false, Say(front::kOk));
+        MakeCall(operation, box, ok, "ui.button_green", target, operation, false, Say(phrase::kOk));
     } else {
-        Button* close = MakeButton(name + "Close", box, ok, "ui.button_green", nullptr, "", Say(front::kOk));
+        Button* close = MakeButton(name + "Close", box, ok, "ui.button_green", nullptr, "", Say(phrase::kOk));
         close->onClick.listener = [shown = Ref<GameObject>(dialog)] {
             if (GameObject* d = shown.get()) d->SetActive(false);
         };

@@ -9,6 +9,7 @@
 #include "content/front_end/FrontEndWidgets.h"
 #include "content/front_end/HistoryPanel.h"
 #include "content/front_end/MenuDialogs.h"
+#include "content/front_end/ModeMapText.h"
 #include "content/front_end/ModeMaps.h"
 #include "content/front_end/StoryMapPanel.h"
 #include "content/front_end/StudioDialogPanel.h"
@@ -75,7 +76,7 @@ void BuildFirstScreen(GameObject* home, MainMenuHomeScene& menu) {
     GameObject* one = MakeFill("objButtons1", home);
     menu.objButtons1 = one;
     MakeButton("ChoiceGameMode", one, At(kCentre, {0, -40}, {340, 110}), "ui.button_green", self, "ChoiceGameMode",
-               Say(front::kPlay));
+               Say(phrase::kPlay));
     MakeCall("OpenShop", one, At(kCentre, {0, -165}, {280, 84}), "ui.button_blue", self, "OpenShop", true,
              Say(phrase::kShop));
     GameObject* two = MakeFill("objButtons2", home);
@@ -86,7 +87,7 @@ void BuildFirstScreen(GameObject* home, MainMenuHomeScene& menu) {
     // Rewarded videos exist on the phone only: elsewhere the offer would lead nowhere.
     if (Application::platform() == RuntimePlatform::Android)
         MakeCall("OpenDialogGetFreeCoin", two, At(kBottom, {0, 70}, {280, 76}), "ui.button_green", self,
-                 "OpenDialogGetFreeCoin", true, Say(front::kFreeCoins));
+                 "OpenDialogGetFreeCoin", true, Say(phrase::kFreeCoins));
 }
 
 // The mode choice. The story is the first mode; the other modes join it here.
@@ -100,7 +101,7 @@ void BuildModeChoice(GameObject* home, MainMenuHomeScene& menu) {
     MakeLabel("StoryInfo", story->gameObject(), At(kBottom, {0, -16}, {224, 24}), Say(front::kStoryModeInfo), 15);
     BuildModeButtons(three, story->gameObject(), menu);
     MakeButton("CloseMapToMainMenu", three, At(kBottomLeft, {130, 70}, {200, 72}), "ui.button_red", self,
-               "CloseMapToMainMenu", Say(front::kBack));
+               "CloseMapToMainMenu", Say(phrase::kBack));
     three->SetActive(false);
 }
 
@@ -109,7 +110,7 @@ GameObject* BuildModePanel(const char* name, GameObject* home, MainMenuHomeScene
     GameObject* panel = MakePanel(name, home);
     MakeLabel("Title", panel, At(kTop, {0, -70}, {900, 60}), Say(title), 44, kGold);
     MakeButton("newCloseMap", panel, At(kTopLeft, {100, -70}, {160, 64}), "ui.button_red", menu.gameObject(),
-               "newCloseMap", Say(front::kBack));
+               "newCloseMap", Say(phrase::kBack));
     panel->SetActive(false);
     return panel;
 }
@@ -124,8 +125,7 @@ void BuildPanels(GameObject* home, MainMenuHomeScene& menu) {
     shop->SetActive(false);
     menu.ShopUI = shop;
 
-    static constexpr Phrase kChallenge{"CHALLENGES", "DESAFIOS"}, kEpic{"EPIC", "ÉPICO"}, kLegendary{"LEGENDARY", "LENDÁRIO"};
-    GameObject* challenge = BuildModePanel("MapChallendeUI", home, menu, kChallenge);
+    GameObject* challenge = BuildModePanel("MapChallendeUI", home, menu, modes::kChallengeMode);
     menu.MapChallendeUI = challenge;
     menu.objChallengeMap = MakeFill("objChallengeMap", challenge);
     menu.objChallengeMapButtons = MakeFill("objChallengeMapButtons", challenge);
@@ -134,8 +134,8 @@ void BuildPanels(GameObject* home, MainMenuHomeScene& menu) {
     GameObject* dialog = MakeFill("objDialogChallenge", challenge);
     dialog->SetActive(false);
     menu.objDialogChallenge = dialog;
-    menu.MapEpicUI = BuildModePanel("MapEpicUI", home, menu, kEpic);
-    menu.MapLegendaryUI = BuildModePanel("MapLegendaryUI", home, menu, kLegendary);
+    menu.MapEpicUI = BuildModePanel("MapEpicUI", home, menu, modes::kEpicMode);
+    menu.MapLegendaryUI = BuildModePanel("MapLegendaryUI", home, menu, modes::kLegendaryMode);
     BuildChallengeMap(menu);
     BuildEpicMap(menu);
     BuildLegendaryMap(menu);

@@ -4,10 +4,10 @@ namespace bowhold::content::modes {
 
 const std::vector<Phrase>& AllModeMapPhrases() {
     static const std::vector<Phrase> all = {
-        kChallengeMode, kEpicMode,        kLegendaryMode,   kFinalMode,       kUnlocksAt,     kFinishStory,
+        kChallengeMode, kModes,           kEpicMode,        kLegendaryMode,   kFinalMode,       kUnlocksAt,     kFinishStory,
         kNew,           kFinalAwaits,     kHidden1,         kHidden2,         kSpecial,       kPremium,
         kSwitch,        kMemory,          kDodge,           kAllChallengesWon, kHiddenChallenge, kChallengeInfo,
-        kOk,            kEpicSpecial,     kLegendarySpecial, kWinAllFive,      kWinAllFour,    kEpicIntro,
+        content::phrase::kOk, kEpicSpecial,     kLegendarySpecial, kWinAllFive,      kWinAllFour,    kEpicIntro,
         kLegendaryIntro,
     };
     return all;

@@ -8,6 +8,7 @@
 namespace bowhold::content::modes {
 
 inline constexpr Phrase kChallengeMode{"CHALLENGES", "DESAFIOS"};
+inline constexpr Phrase kModes{"MODES", "MODOS"};  // the way back to the modes
 inline constexpr Phrase kEpicMode{"EPIC", "ÉPICO"};
 inline constexpr Phrase kLegendaryMode{"LEGENDARY", "LENDÁRIO"};
 inline constexpr Phrase kFinalMode{"INFERNAL", "INFERNAL"};
@@ -29,7 +30,6 @@ inline constexpr Phrase kChallengeInfo{
     "hidden challenge opens.",
     "Seis batalhas com regras próprias, cada uma paga 1500 moedas na primeira vitória. Vença as seis e um desafio "
     "oculto se abre."};
-inline constexpr Phrase kOk{"OK", "OK"};
 inline constexpr Phrase kEpicSpecial{"The Epic Siege", "O Cerco Épico"};
 inline constexpr Phrase kLegendarySpecial{"The Last Legend", "A Última Lenda"};
 inline constexpr Phrase kWinAllFive{"Win all five portals", "Vença os cinco portais"};

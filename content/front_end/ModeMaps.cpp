@@ -358,7 +358,7 @@ void BuildChallengeMap(MainMenuHomeScene& m) {
         MakeLabel("Title", box, At(kTop, {0, -50}, {640, 50}), Say(modes::kChallengeMode), 38, kGold);
         MakeParagraph("Text", box, At(kCentre, {0, 10}, {620, 170}), Say(modes::kChallengeInfo), 24, kCream);
         MakeCall("CloseDialogChallenge", box, At(kBottom, {0, 60}, {200, 64}), "ui.button_green", self,
-                 "CloseDialogChallenge", true, Say(modes::kOk));
+                 "CloseDialogChallenge", true, Say(phrase::kOk));
         (void)inner;
     }
 }

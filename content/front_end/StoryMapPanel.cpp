@@ -125,13 +125,13 @@ void BuildControls(GameObject* map, MapControllerUI& controller, GameObject* hom
                                             {kLeft, {20 + 40.0f * static_cast<float>(i), 0}, {15, 15}}, "ui.star",
                                             Color::white()));
     MakeCall("newCloseMap", map, {kTopLeft, {100, -70}, {160, 64}}, "ui.button_red", home, "newCloseMap", {},
-             Say(front::kBack));
+             Say(phrase::kBack));
     GameObject* box = nullptr;
     GameObject* dialog = MakeDialog("objMapDialog", map, {640, 300}, box);
     MakeParagraph("Info", box, {kCentre, {0, 40}, {560, 120}}, Say(front::kWorldLocked), 30, kInkText)->alignment =
         TextAnchor::MiddleCenter;
     MakeCall("CloseUnlockWorld", box, {kBottom, {0, 60}, {200, 70}}, "ui.button_green", map, "OpenUnlockWorld", false,
-             Say(front::kOk));
+             Say(phrase::kOk));
     dialog->SetActive(false);
     controller.objMapDialog = dialog;
 }

@@ -75,7 +75,7 @@ void BuildPlot(GameObject* box, StudioDialog& dialog) {
     dialog.myScrollRect = scroll;
     dialog.objTextPlot = plot;
     dialog.objButtonBack = MakeCall("objButtonBack", box, At({0, -245}, {220, 68}), "ui.button_blue", self, "showTextPlot",
-                                    false, Say(front::kBack))->gameObject();
+                                    false, Say(phrase::kBack))->gameObject();
 }
 
 void BuildSaveNotice(GameObject* box, StudioDialog& dialog) {
@@ -86,7 +86,7 @@ void BuildSaveNotice(GameObject* box, StudioDialog& dialog) {
     Text* offline = MakeParagraph("objTextMsgInternet", msg, At({0, 35}, {700, 110}), Say(front::kSaveNoInternet), 26, kInkText);
     offline->alignment = TextAnchor::MiddleCenter;
     MakeCall("MyShowLessSave", msg, At({0, -65}, {180, 62}), "ui.button_green", dialog.gameObject(), "MyShowLessSave", {},
-             Say(front::kOk));
+             Say(phrase::kOk));
     dialog.objSaveMsg = msg;
     dialog.objTextMsgSupported = unsupported->gameObject();
     dialog.objTextMsgInternet = offline->gameObject();

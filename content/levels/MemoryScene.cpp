@@ -6,6 +6,7 @@
 #include "content/audio/SoundManagerClips.h"
 #include "content/defence/HudWidgets.h"
 #include "content/enemies/EnemyArt.h"
+#include "content/front_end/ModeMapText.h"
 #include "content/ui/UiText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,7 +24,6 @@ constexpr Phrase kPeek{"Remember the cards!", "Memorize as cartas!"};
 constexpr Phrase kRule{"Find every pair before the time runs out.", "Encontre todos os pares antes do tempo acabar."};
 constexpr Phrase kWon{"ALL PAIRS FOUND!", "TODOS OS PARES!"};
 constexpr Phrase kTimeUp{"TIME'S UP", "TEMPO ESGOTADO"};
-constexpr Phrase kModes{"MODES", "MODOS"};
 constexpr Phrase kPairsFound{"Pairs found", "Pares encontrados"};
 constexpr Color kGold{1, 0.9f, 0.5f, 1};
 constexpr Color kStrip{0.08f, 0.08f, 0.12f, 0.8f};
@@ -53,7 +53,7 @@ GameObject* BuildPanel(const char* name, GameObject* canvas, const Phrase& title
         MakeButton("ButtonRetry", row, At(kCentre, {0, 0}, {160, 60}), "ui.button", game.gameObject(), "RestarLevel",
                    Say(phrase::kRetry));
     MakeButton("LoadMainMenu2", row, At(kCentre, {retry ? 170.0f : 90.0f, 0}, {160, 60}), "ui.button",
-               game.gameObject(), "LoadMainMenu2", Say(kModes));
+               game.gameObject(), "LoadMainMenu2", Say(modes::kModes));
     screen->SetActive(false);
     return screen;
 }

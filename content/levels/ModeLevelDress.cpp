@@ -5,6 +5,7 @@
 #include "content/defence/HudWidgets.h"
 #include "content/defence/LevelHud.h"
 #include "content/enemies/EnemyArt.h"
+#include "content/front_end/ModeMapText.h"
 #include "content/levels/LevelLook.h"
 #include "content/levels/ModeLevels.h"
 #include "content/levels/SwitchStage.h"
@@ -27,8 +28,6 @@
 namespace bowhold::content {
 namespace {
 
-constexpr Phrase kChallenges{"CHALLENGES", "DESAFIOS"};
-constexpr Phrase kModes{"MODES", "MODOS"};
 constexpr Phrase kDodgeRules{"Tap to turn every enemy around. Keep them off the wall until time runs out: 5000 coins!",
                              "Toque para virar todos os inimigos. Resista até o tempo acabar: 5000 moedas!"};
 constexpr Color kGold{1, 0.9f, 0.5f, 1};
@@ -72,7 +71,7 @@ void DressResultRow(MenuManager& menu, GameObject* row, const ModeLevel& m) {
     if (!row) return;
     if (GameObject* next = FindInTree(row, "ButtonNext")) next->SetActive(false);
     const std::string operation = WayBackOperation(m.level);
-    const Phrase& caption = m.back == WayBack::ChallengeMap ? kChallenges : kModes;
+    const Phrase& caption = m.back == WayBack::ChallengeMap ? modes::kChallengeMode : modes::kModes;
     Button* back = MakeButton(operation, row, {kCentre, {170, 0}, {170, 60}}, "ui.button", menu.gameObject(),
                               operation, Say(caption));
     if (Text* label = back->GetComponentInChildren<Text>(true)) label->fontSize = std::min(label->fontSize, 22);

@@ -120,7 +120,7 @@ GameObject* InfoDialog(GameObject* canvas, const Phrase& title, const Phrase& te
     GameObject* panel = Panel(info, {720, 400}, title);
     MakeLabel("Text", panel, At(kCentre, {0, 10}, {620, 200}), Say(text), 26, kCream);
     MakeButton("CloseToDialogInfo", panel, At(kBottom, {0, 60}, {200, 64}), "ui.button_green", target,
-               "CloseToDialogInfo", Say(phrase::kOk));
+               "CloseToDialogInfo", Say(content::phrase::kOk));
     return info;
 }
 
@@ -215,8 +215,8 @@ void DressOpening(MenuManager& menu, const std::string& title) {
 std::string ModeTitle(int level) {
     if (level == 511) return Say(phrase::kEpicSpecialTitle);
     if (level == 521) return Say(phrase::kLegendarySpecialTitle);
-    if (IsEpicLevel(level)) return Say(phrase::kEpicShort) + " " + std::to_string((level - 501) / 2 + 1);
-    return Say(phrase::kLegendaryShort) + " " + std::to_string((level - 513) / 2 + 1);
+    if (IsEpicLevel(level)) return Say(kEpicMode) + " " + std::to_string((level - 501) / 2 + 1);
+    return Say(kLegendaryMode) + " " + std::to_string((level - 513) / 2 + 1);
 }
 
 // --- epic levels
@@ -252,11 +252,11 @@ void BuildEpicDialog(const Scene& scene, int level) {
         select->textEnemyCounts.push_back(MakeLabel("Count", card, At(kTopLeft, {34, -24}, {60, 30}), "", 24, kGold));
     }
     MakeButton("LoadToMenu", panel, At(kBottomLeft, {110, 55}, {170, 60}), "ui.button_red", canvas, "LoadToMenu",
-               Say(phrase::kBack));
+               Say(content::phrase::kBack));
     MakeButton("GoResetSelectEnemy", panel, At(kBottom, {-110, 55}, {190, 60}), "ui.button_blue", canvas,
                "GoResetSelectEnemy", Say(phrase::kReset));
     Button* ok = MakeButton("GoEnemyEpicMode", panel, At(kBottom, {110, 55}, {190, 60}), "ui.button_green", canvas,
-                            "GoEnemyEpicMode", Say(phrase::kOk));
+                            "GoEnemyEpicMode", Say(content::phrase::kOk));
     select->buttonOk = ok;
     select->spriteToOkOn = ok->GetComponent<Image>()->sprite;
     select->spriteToOkOff = MakeImage("OkOff", panel, At(kCentre, {0, 0}, {1, 1}), "ui.button", kOkOff)->sprite;
@@ -341,7 +341,7 @@ void BuildLegendaryDialog(const Scene& scene, int level) {
                   std::to_string(SelectToLegendaryGame::kCosts[i]), 20, kGold);
     }
     MakeButton("LoadToMenu", panel, At(kBottomLeft, {110, 55}, {170, 60}), "ui.button_red", canvas, "LoadToMenu",
-               Say(phrase::kBack));
+               Say(content::phrase::kBack));
     MakeButton("GoResetSelectItem", panel, At(kBottom, {-110, 55}, {190, 60}), "ui.button_blue", canvas,
                "GoResetSelectItem", Say(phrase::kReset));
     MakeButton("GoItemLegendaryMode", panel, At(kBottom, {110, 55}, {190, 60}), "ui.button_green", canvas,

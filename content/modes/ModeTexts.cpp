@@ -6,9 +6,9 @@ const std::vector<Phrase>& AllModePhrases() {
     using namespace phrase;
     static const std::vector<Phrase> all = {
         kEpicTitle,   kEpicInfo,     kEpicChoose,   kEpicHint,   kLegendaryTitle, kLegendaryInfo, kLegendaryChoose,
-        kLegendaryHint, kPoints,     kOk,           kStart,      kReset,          kBack,          kMap,
+        kLegendaryHint, kPoints,     content::phrase::kOk, kStart, kReset,       content::phrase::kBack,          kMap,
         kCastleHeld,  kItemBoost,    kItemLife,     kItemSlow,   kItemShield,     kItemArchers,   kItemPoison,
-        kItemFire,    kItemBolt,     kItemWeapons,  kItemCannon, kEpicShort, kLegendaryShort, kEpicSpecialTitle,
+        kItemFire,    kItemBolt,     kItemWeapons,  kItemCannon, kEpicMode,  kLegendaryMode, kEpicSpecialTitle,
         kLegendarySpecialTitle, kAttackerPig, kAttackerGolem, kAttackerOgre, kAttackerBrute, kAttackerBomber,
         kAttackerDemon, kAttackerBat, kAttackerTitan, kAttackerWitch,
     };

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "content/front_end/ModeMapText.h"
 #include "content/ui/UiText.h"
 
 namespace bowhold::content::modes {
@@ -25,14 +26,10 @@ inline constexpr Phrase kLegendaryInfo{
 inline constexpr Phrase kLegendaryChoose{"Arm your castle", "Arme seu castelo"};
 inline constexpr Phrase kLegendaryHint{"Tap an item to buy it for this battle.", "Toque num item para comprá-lo para esta batalha."};
 inline constexpr Phrase kPoints{"POINTS", "PONTOS"};
-inline constexpr Phrase kOk{"OK", "OK"};
 inline constexpr Phrase kStart{"START", "INICIAR"};
 inline constexpr Phrase kReset{"RESET", "LIMPAR"};
-inline constexpr Phrase kBack{"BACK", "VOLTAR"};
 inline constexpr Phrase kMap{"MAP", "MAPA"};
 inline constexpr Phrase kCastleHeld{"The castle held out", "O castelo resistiu"};
-inline constexpr Phrase kEpicShort{"EPIC", "ÉPICO"};
-inline constexpr Phrase kLegendaryShort{"LEGENDARY", "LENDÁRIO"};
 inline constexpr Phrase kEpicSpecialTitle{"THE EPIC SIEGE", "O CERCO ÉPICO"};
 inline constexpr Phrase kLegendarySpecialTitle{"THE LAST LEGEND", "A ÚLTIMA LENDA"};
 inline constexpr Phrase kItemBoost{"Bomb", "Bomba"};

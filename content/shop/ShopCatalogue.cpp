@@ -80,8 +80,8 @@ const std::vector<std::vector<CardSpec>>& ShopTabs() {
 
 std::vector<Phrase> AllShopPhrases() {
     using namespace shop_phrase;
-    std::vector<Phrase> all = {kTitle,      kTabUpgrades,  kTabSpecials, kTabArrows, kHintUpgrades, kHintArrows,
-                               kLockArrows, kLockSpecials, kLockEpic,    kFreeCoins, kNotEnough,    kWatchVideo,
+    std::vector<Phrase> all = {phrase::kShop, kTabUpgrades,  kTabSpecials, kTabArrows, kHintUpgrades, kHintArrows,
+                               kLockArrows, kLockSpecials, kLockEpic,    phrase::kFreeCoins, kNotEnough,    kWatchVideo,
                                kNoVideo};
     for (const auto& tab : ShopTabs())
         for (const CardSpec& card : tab) {

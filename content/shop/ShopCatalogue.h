@@ -24,7 +24,6 @@ struct CardSpec {
 const std::vector<std::vector<CardSpec>>& ShopTabs();
 
 namespace shop_phrase {
-inline constexpr Phrase kTitle{"SHOP", "LOJA"};
 inline constexpr Phrase kTabUpgrades{"UPGRADES", "MELHORIAS"};
 inline constexpr Phrase kTabSpecials{"SPECIALS", "ESPECIAIS"};
 inline constexpr Phrase kTabArrows{"ARROWS", "FLECHAS"};
@@ -35,7 +34,6 @@ inline constexpr Phrase kHintArrows{"Use arrow items from the item panel during 
 inline constexpr Phrase kLockArrows{"Reach level 7 to unlock", "Alcance o nível 7 para desbloquear"};
 inline constexpr Phrase kLockSpecials{"Reach level 57 to unlock", "Alcance o nível 57 para desbloquear"};
 inline constexpr Phrase kLockEpic{"Finish the story to unlock", "Termine a história para desbloquear"};
-inline constexpr Phrase kFreeCoins{"FREE COINS", "MOEDAS GRÁTIS"};
 inline constexpr Phrase kNotEnough{"Not enough coins!", "Moedas insuficientes!"};
 inline constexpr Phrase kWatchVideo{"Watch a video to get 500 coins!", "Assista a um vídeo e ganhe 500 moedas!"};
 inline constexpr Phrase kNoVideo{"No video right now. Try again later.", "Nenhum vídeo agora. Tente mais tarde."};

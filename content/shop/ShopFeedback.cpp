@@ -96,7 +96,7 @@ GameObject* BuildFreeCoinsDialog(GameObject& shopUI) {
     GameObject* panel = MakeFill("Panel", holder);
     panel->AddComponent<Image>()->color = kDim;  // holds the pointer over the shop behind
     MakeImage("Board", panel, At({0, 0}, {620, 400}), "ui.panel", Color::white());
-    MakeLabel("Title", panel, At({0, 150}, {560, 56}), Say(kFreeCoins), 40, kGold);
+    MakeLabel("Title", panel, At({0, 150}, {560, 56}), Say(phrase::kFreeCoins), 40, kGold);
 
     Button* video = MakeButton("buttonAdRewarded", panel, At({0, 30}, {130, 130}), "shop.video_off", holder,
                                "MyShowAdRewarded");

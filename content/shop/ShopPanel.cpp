@@ -194,12 +194,12 @@ void BuildPages(GameObject* board, ShopManager& manager, LockShopTab& locks) {
 
 // Coins, the free-coins entry, the title and the close button.
 Button* BuildTopBar(GameObject* board, ShopManager& manager) {
-    Label("Title", board, {0, 298}, {400, 56}, Say(kTitle), 44, kGold);
+    Label("Title", board, {0, 298}, {400, 56}, Say(phrase::kShop), 44, kGold);
     MakeImage("CoinIcon", board, At({-530, 298}, {46, 46}), "ui.coin", Color::white());
     Text* coins = Label("Coins", board, {-420, 298}, {150, 46}, "0", 32, Color::white(), TextAnchor::MiddleLeft);
     coins->gameObject()->AddComponent<CoinCounter>()->text = coins;
     Button* free = MakeButton("ButtonFreeCoins", board, At({-215, 298}, {210, 50}), "ui.button_blue", manager.gameObject(),
-                              "MyGetFreeCoin", Say(kFreeCoins));
+                              "MyGetFreeCoin", Say(phrase::kFreeCoins));
     // Without rewarded videos the entry can do nothing: it shows so.
     free->interactable = Application::platform() == RuntimePlatform::Android;
     return MakeButton("ButtonCloseShop", board, At({530, 298}, {60, 60}), "ui.button_red", nullptr, "", "\u2715");

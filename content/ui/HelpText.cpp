@@ -11,7 +11,7 @@ std::vector<Phrase> AllHelpPhrases() {
         kCannons,      kSpecials,       kPoisonBoost,   kCastleLife,      kStronger,       kLife3000,
         kFireElixir,   kPoisonElixir,   kElectricElixir, kBuy,            kDone,           kBought,
         kUseSpecialLife, kUseSpecialArcher, kUseSpecialArow, kUseSpecialSlow, kUseSpecialForce, kCardTitle,
-        kGotIt,        kTapToPlay,      kTutorialTitle, kTutorialDone,    kPlay,
+        kGotIt,        kTapToPlay,      kTutorialTitle, kTutorialDone,    phrase::kPlay,
     };
     all.insert(all.end(), std::begin(kHints), std::end(kHints));
     all.insert(all.end(), std::begin(kCards), std::end(kCards));

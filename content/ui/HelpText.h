@@ -131,7 +131,6 @@ inline constexpr Phrase kSteps[] = {
 };
 inline constexpr Phrase kTutorialDone{"You know every trick. Off to the campaign!",
                                       "Você já sabe tudo. Para a campanha!"};
-inline constexpr Phrase kPlay{"PLAY", "JOGAR"};
 
 // Every phrase above, for the check that none is left half translated.
 std::vector<Phrase> AllHelpPhrases();

@@ -11,6 +11,7 @@ const std::vector<Phrase>& AllPhrases() {
         kStrongerTutorial, kGrayLifeTutorial, kTiredTutorial, kBombTutorial, kGrayWall,     kCastle,
         kShop,          kClose,          kNotEnoughCoins,  kChooseLevel,      kFinale,
         kVictoryBanner, kCoinsWon,       kCoinCapReached,
+        kBack,          kPlay,           kFreeCoins,
     };
     return all;
 }

@@ -47,6 +47,9 @@ inline constexpr Phrase kClose{"CLOSE", "FECHAR"};
 inline constexpr Phrase kNotEnoughCoins{"Not enough coins", "Moedas insuficientes"};
 inline constexpr Phrase kChooseLevel{"Choose a level", "Escolha um nível"};
 inline constexpr Phrase kFinale{"FINALE", "FINAL"};
+inline constexpr Phrase kBack{"BACK", "VOLTAR"};
+inline constexpr Phrase kPlay{"PLAY", "JOGAR"};
+inline constexpr Phrase kFreeCoins{"FREE COINS", "MOEDAS GRÁTIS"};
 }  // namespace phrase
 
 // Every phrase above, for checks that no screen is left half translated.
