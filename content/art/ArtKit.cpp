@@ -113,6 +113,12 @@ void FitDesign(Painter& p, const ArtContext& ctx, Vector2 design) {
         p.Scale({ctx.size.x / design.x, ctx.size.y / design.y});
 }
 
+void Square(Painter& p, const ArtContext& ctx) {
+    const float u = std::min(ctx.size.x, ctx.size.y);
+    p.Translate({(ctx.size.x - u) * 0.5f, (ctx.size.y - u) * 0.5f});
+    p.Scale({u, u});
+}
+
 Color KeepGlow(Painter& p) {
     const Color before = p.tint();
     p.SetTint({1, 1, 1, before.a});

@@ -25,12 +25,6 @@ constexpr Color kFire = Rgb(0xff8a2a);
 constexpr Color kSpark = Rgb(0xffe05a);
 constexpr float kEdge = 0.05f;
 
-void Square(Painter& p, const ArtContext& ctx) {
-    const float u = std::min(ctx.size.x, ctx.size.y);
-    p.Translate({(ctx.size.x - u) * 0.5f, (ctx.size.y - u) * 0.5f});
-    p.Scale({u, u});
-}
-
 void Badge(Painter& p, Color face) {
     p.FillCircle({0.5f, 0.5f}, 0.48f, kInk);
     p.FillCircle({0.5f, 0.5f}, 0.44f, kGold);

@@ -16,13 +16,6 @@ constexpr Color kNight = Rgb(0x27345a);
 constexpr Color kSteel = Rgb(0xdfe4ec);
 constexpr Color kWhite = Rgb(0xffffff);
 
-// Icons are drawn in a unit square centred in the sprite, whatever its aspect.
-void Square(Painter& p, const ArtContext& ctx) {
-    const float u = std::min(ctx.size.x, ctx.size.y);
-    p.Translate({(ctx.size.x - u) * 0.5f, (ctx.size.y - u) * 0.5f});
-    p.Scale({u, u});
-}
-
 constexpr float kEdge = 0.05f;  // outline of a glyph, in icon squares
 
 void RoundBack(Painter& p, Color face) {

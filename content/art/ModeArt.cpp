@@ -16,13 +16,6 @@ constexpr Color kSteel = Rgb(0xdfe4ec);
 constexpr Color kWhite = Rgb(0xffffff);
 constexpr float kEdge = 0.05f;
 
-// Drawn in a unit square centred in the sprite.
-void Square(Painter& p, const ArtContext& ctx) {
-    const float u = std::min(ctx.size.x, ctx.size.y);
-    p.Translate({(ctx.size.x - u) * 0.5f, (ctx.size.y - u) * 0.5f});
-    p.Scale({u, u});
-}
-
 void RoundBack(Painter& p, Color face) {
     p.FillCircle({0.5f, 0.5f}, 0.48f, kInk);
     p.FillCircle({0.5f, 0.5f}, 0.44f, kGold);

@@ -28,13 +28,6 @@ constexpr Color kPoison = Rgb(0x7ad040);
 constexpr Color kIce = Rgb(0x9ee6ff);
 constexpr float kEdge = 0.045f;  // outline of a glyph, in icon squares
 
-// Icons are drawn in a unit square centred in the sprite.
-void Square(Painter& p, const ArtContext& ctx) {
-    const float u = std::min(ctx.size.x, ctx.size.y);
-    p.Translate({(ctx.size.x - u) * 0.5f, (ctx.size.y - u) * 0.5f});
-    p.Scale({u, u});
-}
-
 // --- pieces
 
 void Board(Painter& p, const ArtContext& ctx) {
