@@ -119,6 +119,13 @@ void Square(Painter& p, const ArtContext& ctx) {
     p.Scale({u, u});
 }
 
+void RoundBack(Painter& p, Color face) {
+    p.FillCircle({0.5f, 0.5f}, 0.48f, kInk);
+    p.FillCircle({0.5f, 0.5f}, 0.44f, Rgb(0xf7c63e));
+    p.FillRadialGradient({0.5f, 0.5f}, {0.37f, 0.37f}, Lighten(face, 0.3f), Shade(face, 0.75f));
+    p.FillEllipse({0.5f, 0.72f}, {0.26f, 0.12f}, {1, 1, 1, 0.2f});
+}
+
 Color KeepGlow(Painter& p) {
     const Color before = p.tint();
     p.SetTint({1, 1, 1, before.a});

@@ -71,6 +71,8 @@ void CurveLine(Painter& p, Vector2 a, Vector2 control, Vector2 b, float thicknes
 void FitDesign(Painter& p, const ArtContext& ctx, Vector2 design);
 // Icons are drawn in a unit square centred in the sprite, whatever its aspect.
 void Square(Painter& p, const ArtContext& ctx);
+// A round icon's back in its unit square: ink rim, gold ring, `face` lit from the middle.
+void RoundBack(Painter& p, Color face);
 
 // The painter's tint reduced to its alpha: an animated drawing's glowing parts keep their own
 // colour whatever the rig's tint. Returns the tint in force before.

@@ -18,13 +18,6 @@ constexpr Color kWhite = Rgb(0xffffff);
 
 constexpr float kEdge = 0.05f;  // outline of a glyph, in icon squares
 
-void RoundBack(Painter& p, Color face) {
-    p.FillCircle({0.5f, 0.5f}, 0.48f, kInk);
-    p.FillCircle({0.5f, 0.5f}, 0.44f, kGold);
-    p.FillRadialGradient({0.5f, 0.5f}, {0.37f, 0.37f}, Lighten(face, 0.3f), Shade(face, 0.75f));
-    p.FillEllipse({0.5f, 0.72f}, {0.26f, 0.12f}, {1, 1, 1, 0.2f});
-}
-
 void Pause(Painter& p, const ArtContext&) {
     RoundBack(p, kNight);
     for (float x : {0.34f, 0.56f}) Box(p, {x, 0.3f}, {0.1f, 0.4f}, 0.03f, kWhite, kEdge * 0.6f);

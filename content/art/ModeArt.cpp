@@ -16,13 +16,6 @@ constexpr Color kSteel = Rgb(0xdfe4ec);
 constexpr Color kWhite = Rgb(0xffffff);
 constexpr float kEdge = 0.05f;
 
-void RoundBack(Painter& p, Color face) {
-    p.FillCircle({0.5f, 0.5f}, 0.48f, kInk);
-    p.FillCircle({0.5f, 0.5f}, 0.44f, kGold);
-    p.FillRadialGradient({0.5f, 0.5f}, {0.37f, 0.37f}, Lighten(face, 0.3f), Shade(face, 0.75f));
-    p.FillEllipse({0.5f, 0.72f}, {0.26f, 0.12f}, {1, 1, 1, 0.2f});
-}
-
 void Poison(Painter& p, const ArtContext& ctx) {
     Square(p, ctx);
     RoundBack(p, Rgb(0x3f6a2a));
