@@ -53,3 +53,18 @@ function(bowhold_link target)
     target_link_libraries(${target} PUBLIC ${ARGN})
   endif()
 endfunction()
+
+# Standard headers nearly every file includes, parsed once per target instead of once per file;
+# `extra` adds more (the test frameworks for the test binaries). Off with -DBOWHOLD_PCH=OFF.
+function(bowhold_precompile target)
+  if(NOT BOWHOLD_PCH)
+    return()
+  endif()
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <string> <string_view>
+    <unordered_map> <utility> <variant> <vector> ${ARGN})
+endfunction()

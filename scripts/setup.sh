@@ -37,10 +37,13 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # the tests run nearly as fast under the sanitisers.
 build_type=RelWithDebInfo
 [ "$sanitize" = ON ] && build_type=Debug
+# Benchmarks are built with the game, where their timings mean something, not in the test build.
+bench=ON
+[ "$sanitize" = ON ] && bench=OFF
 launcher=()
 # A compiler cache, where one is installed, makes rebuilds of other checkouts cheap.
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # The test build lets no warning through.
 cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DBOWHOLD_SANITIZE="$sanitize" \
-  -DBOWHOLD_WERROR="$sanitize" "${launcher[@]}" >/dev/null
+  -DBOWHOLD_WERROR="$sanitize" -DBOWHOLD_BENCH="$bench" "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" -j "$jobs"
