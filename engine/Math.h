@@ -78,6 +78,11 @@ struct Color {
     static constexpr Color red() { return {1, 0, 0, 1}; }
     static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color yellow() { return {1, 0.92f, 0.016f, 1}; }
+    // From 0..255 channels, as colours are often written.
+    static constexpr Color FromBytes(int r, int g, int b, int a) {
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+                static_cast<float>(a) / 255.0f};
+    }
     static constexpr Color Lerp(Color a, Color b, float t) {
         t = std::clamp(t, 0.0f, 1.0f);
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -17,7 +17,7 @@ namespace bowhold {
 
 namespace {
 
-constexpr Color kTextColor = EnemyPartHit::Bytes(255, 165, 0, 1);
+constexpr Color kTextColor = Color::FromBytes(255, 165, 0, 1);
 constexpr int kTextSize = 26;
 constexpr float kTextOffsetScale = 0.9f;
 

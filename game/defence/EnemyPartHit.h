@@ -22,11 +22,6 @@ struct EnemyPartHit {
     static SmartEnemyGrounded* EnemyOf(GameObject& part);
     // `value` truncated toward zero (saturating), as text over a point, when a text manager exists.
     static void ShowNumber(float value, Vector2 offset, Color color, Vector3 at, int fontSize);
-
-    static constexpr Color Bytes(int r, int g, int b, int a) {
-        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-                static_cast<float>(a) / 255.0f};
-    }
 };
 
 }  // namespace bowhold

@@ -16,8 +16,8 @@ namespace {
 constexpr int kDamageFire = 350;
 constexpr int kDamageFireDodge = 1000;
 constexpr float kPoisonShownExtra = 300;
-constexpr Color kPoisonColor = EnemyPartHit::Bytes(0, 255, 0, 1);
-constexpr Color kFireColor = EnemyPartHit::Bytes(255, 215, 0, 1);
+constexpr Color kPoisonColor = Color::FromBytes(0, 255, 0, 1);
+constexpr Color kFireColor = Color::FromBytes(255, 215, 0, 1);
 constexpr int kTextSize = 24;
 constexpr float kTextOffsetScale = 0.9f;
 

@@ -13,8 +13,8 @@ namespace bowhold {
 namespace {
 
 constexpr std::array<GunAndSpecialCollider::Zone, 2> kZones{{
-    {"GunFireCollider", &GlobalValue::isIncreasesFireElixir, EnemyPartHit::Bytes(255, 215, 0, 1)},
-    {"GunEletricCollider", &GlobalValue::isIncreasesEletricElixir, EnemyPartHit::Bytes(0, 255, 255, 1)},
+    {"GunFireCollider", &GlobalValue::isIncreasesFireElixir, Color::FromBytes(255, 215, 0, 1)},
+    {"GunEletricCollider", &GlobalValue::isIncreasesEletricElixir, Color::FromBytes(0, 255, 255, 1)},
 }};
 
 constexpr int kTextSize = 26;

@@ -19,18 +19,16 @@ namespace bowhold {
 
 namespace {
 
-constexpr Color Bytes(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-
 using E = SpecialCannonBall::Effect;
 using M = SpecialCannonBall::Multiplier;
 
 constexpr std::array<SpecialCannonBall::Ball, 6> kBalls{{
-    {"b1(Clone)", E::SlowOrDamage, 150, M::Weapons, false, Bytes(0, 255, 0, 1), 24},
-    {"b2(Clone)", E::Damage, 200, M::Weapons, false, Bytes(0, 255, 255, 1), 24},
-    {"b3(Clone)", E::StealOrDamage, 100, M::Weapons, false, Bytes(255, 0, 0, 1), 24},
-    {"b4(Clone)", E::Damage, 200, M::Weapons, false, Bytes(255, 0, 255, 1), 24},
-    {"b5(Clone)", E::Damage, 30000, M::None, true, Bytes(255, 165, 0, 1), 26},
-    {"b6(Clone)", E::Damage, 60000, M::EletricElixir, true, Bytes(0, 255, 255, 1), 26},
+    {"b1(Clone)", E::SlowOrDamage, 150, M::Weapons, false, Color::FromBytes(0, 255, 0, 1), 24},
+    {"b2(Clone)", E::Damage, 200, M::Weapons, false, Color::FromBytes(0, 255, 255, 1), 24},
+    {"b3(Clone)", E::StealOrDamage, 100, M::Weapons, false, Color::FromBytes(255, 0, 0, 1), 24},
+    {"b4(Clone)", E::Damage, 200, M::Weapons, false, Color::FromBytes(255, 0, 255, 1), 24},
+    {"b5(Clone)", E::Damage, 30000, M::None, true, Color::FromBytes(255, 165, 0, 1), 26},
+    {"b6(Clone)", E::Damage, 60000, M::EletricElixir, true, Color::FromBytes(0, 255, 255, 1), 26},
 }};
 
 constexpr std::array<std::string_view, 23> kSlowImmune{

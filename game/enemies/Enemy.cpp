@@ -32,8 +32,6 @@ constexpr int kBoosterDamage = 1000;
 
 int Pref(const char* key) { return PlayerPrefs::GetInt(key, 0); }
 
-constexpr Color Bytes(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-
 // Whole numbers without decimals, others in their shortest exact form.
 std::string FormatNumber(float v) {
     if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
@@ -175,7 +173,7 @@ void Enemy::StrikeWithDamageBooster() {
     const int damage = UpgradesApply() ? EnemyRewards::SaturatingMul(GlobalValue::isIncreasesSpecial(), kBoosterDamage)
                                        : kBoosterDamage;
     CheckDamagePerFrame(static_cast<float>(damage));
-    ShowFloatingText(std::to_string(damage), healthBarOffset, Bytes(245, 245, 245, 1), 26);
+    ShowFloatingText(std::to_string(damage), healthBarOffset, Color::FromBytes(245, 245, 245, 1), 26);
 }
 
 // --- damage
@@ -214,9 +212,9 @@ void Enemy::TakeDamage(float damage, Vector2 force, Vector2 hitPoint, GameObject
 }
 
 void Enemy::ShowHitText(float damage, const WeaponEffect* weaponEffect) {
-    Color color = Bytes(245, 245, 245, 1);
-    if (weaponEffect && weaponEffect->poisonDamagePerSec <= 0) color = Bytes(255, 165, 0, 1);
-    else if (weaponEffect && Pref("isSpecialArcher") == 1) color = Bytes(255, 215, 0, 1);
+    Color color = Color::FromBytes(245, 245, 245, 1);
+    if (weaponEffect && weaponEffect->poisonDamagePerSec <= 0) color = Color::FromBytes(255, 165, 0, 1);
+    else if (weaponEffect && Pref("isSpecialArcher") == 1) color = Color::FromBytes(255, 215, 0, 1);
     ShowFloatingText(FormatNumber(damage), healthBarOffset * 0.8f, color, 22);
 }
 
@@ -415,7 +413,7 @@ Routine Enemy::PoisonCo(float time) {
         }
         currentHealth = EnemyRewards::SaturatingSub(currentHealth, Mathf::TruncToInt(damagePoisonPerSecond));
         UpdateHealthBar();
-        ShowFloatingText(FormatNumber(damagePoisonPerSecond), healthBarOffset * 0.9f, Bytes(0, 255, 0, 1), 26);
+        ShowFloatingText(FormatNumber(damagePoisonPerSecond), healthBarOffset * 0.9f, Color::FromBytes(0, 255, 0, 1), 26);
         if (currentHealth <= 0) {
             PoisonEnd();
             Die();

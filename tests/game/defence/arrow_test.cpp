@@ -36,7 +36,6 @@ constexpr int kWallLayer = 12;
 constexpr uint32_t kArrowMask = (1u << kPartLayer) | (1u << kWallLayer);
 constexpr float kFrame = 1.0f / 60;
 
-constexpr Color Bytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1 / 255.0f}; }
 
 // A body-part collider without an enemy, recording what it is dealt.
 class PartRecorder : public Behaviour, public ICanTakeDamageBodyPart {
@@ -275,13 +274,13 @@ TEST_F(ArrowScene, SpecialBallsDealTheirExtraDamageByModeAndMultiplier) {
         int size;
     };
     const std::vector<Case> cases{
-        {"b2", false, 3, 1, 200, Bytes(0, 255, 255), 24},
-        {"b2", true, 3, 1, 600, Bytes(0, 255, 255), 24},
-        {"b4", true, 2, 1, 400, Bytes(255, 0, 255), 24},
-        {"b3", true, 2, 1, 200, Bytes(255, 0, 0), 24},  // no fortress: nothing to heal
-        {"b5", true, 3, 3, 30000, Bytes(255, 165, 0), 26},
-        {"b6", false, 3, 2, 120000, Bytes(0, 255, 255), 26},
-        {"b6", true, 3, 1, 60000, Bytes(0, 255, 255), 26},
+        {"b2", false, 3, 1, 200, Color::FromBytes(0, 255, 255, 1), 24},
+        {"b2", true, 3, 1, 600, Color::FromBytes(0, 255, 255, 1), 24},
+        {"b4", true, 2, 1, 400, Color::FromBytes(255, 0, 255, 1), 24},
+        {"b3", true, 2, 1, 200, Color::FromBytes(255, 0, 0, 1), 24},  // no fortress: nothing to heal
+        {"b5", true, 3, 3, 30000, Color::FromBytes(255, 165, 0, 1), 26},
+        {"b6", false, 3, 2, 120000, Color::FromBytes(0, 255, 255, 1), 26},
+        {"b6", true, 3, 1, 60000, Color::FromBytes(0, 255, 255, 1), 26},
         {"[PLAYER] Arrow", true, 3, 3, 0, {}, 0},
     };
     for (const Case& c : cases) {
@@ -322,7 +321,7 @@ TEST_F(ArrowScene, B1SlowsAWalkingEnemyOnceThenDamagesIt) {
     EXPECT_EQ(e.enemy->currentHealth, 10000);
     ASSERT_EQ(texts->texts.size(), 1u);
     EXPECT_EQ(texts->texts[0].message, "SLOW");
-    EXPECT_EQ(texts->texts[0].color, Bytes(0, 255, 0));
+    EXPECT_EQ(texts->texts[0].color, Color::FromBytes(0, 255, 0, 1));
 
     const float x = e.object()->transform().position().x;
     Launch("b1", {x - 4, 0.7f});
