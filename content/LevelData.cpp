@@ -239,6 +239,11 @@ fs::path DataDir() {
     if (!error) {
         fs::path besideExe = exe.parent_path() / "data";
         if (fs::is_regular_file(besideExe / "levels.json", error)) return besideExe;
+#ifdef BOWHOLD_DATA_FROM_BINDIR
+        // Installed: the data where the install put it, relative to the program.
+        const fs::path installed = (exe.parent_path() / BOWHOLD_DATA_FROM_BINDIR).lexically_normal();
+        if (fs::is_regular_file(installed / "levels.json", error)) return installed;
+#endif
     }
     return BOWHOLD_SOURCE_DATA_DIR;
 }
