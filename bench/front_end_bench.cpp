@@ -39,54 +39,55 @@ void BM_SplashLoadAndFirstFrame(benchmark::State& state) { LoadAndDrawFirstFrame
 void BM_MenuLoadAndFirstFrame(benchmark::State& state) { LoadAndDrawFirstFrame(state, "Menu"); }
 void BM_LevelLoadAndFirstFrame(benchmark::State& state) { LoadAndDrawFirstFrame(state, "1"); }
 
+// The home scene loaded with the story already seen, and a software screen to draw it on.
+struct MenuOnScreen {
+    Runtime rt;
+    gfx::OffscreenRenderer screen{1280, 720};
+
+    bool Load(benchmark::State& state) {
+        content::RegisterContent(rt);
+        content::CreateBootObjects();
+        PlayerPrefs::SetInt("IsShowHistoryOfGame", 1);
+        if (!screen.ok()) {
+            state.SkipWithError(screen.error().c_str());
+            return false;
+        }
+        rt.LoadSceneNow("Menu");
+        rt.RunFrames(1);
+        return true;
+    }
+};
+
 // One turn forward, from the press to the page drawn, the map's pages already drawn once.
 void BM_MapPageTurn(benchmark::State& state) {
-    Runtime rt;
-    content::RegisterContent(rt);
-    content::CreateBootObjects();
-    PlayerPrefs::SetInt("IsShowHistoryOfGame", 1);
-    gfx::OffscreenRenderer screen(1280, 720);
-    if (!screen.ok()) {
-        state.SkipWithError(screen.error().c_str());
-        return;
-    }
-    rt.LoadSceneNow("Menu");
-    rt.RunFrames(1);
+    MenuOnScreen menu;
+    if (!menu.Load(state)) return;
     MainMenuHomeScene::Instance->OpenMap(true);
     auto* map = MainMenuHomeScene::Instance->MapUI->GetComponent<MapControllerUI>();
     for (int page = 0; page < 8; ++page) {
         map->Next();
-        rt.RunFrames(20);
-        screen.Draw(rt);
+        menu.rt.RunFrames(20);
+        menu.screen.Draw(menu.rt);
     }
     for (auto _ : state) {
         map->Next();
         for (int frame = 0; frame < 12; ++frame) {
-            rt.RunFrames(1);
-            screen.Draw(rt);
+            menu.rt.RunFrames(1);
+            menu.screen.Draw(menu.rt);
         }
     }
 }
 
 // A steady frame with the story map open, beside one of the home screen.
 void MenuFrame(benchmark::State& state, bool mapOpen) {
-    Runtime rt;
-    content::RegisterContent(rt);
-    content::CreateBootObjects();
-    PlayerPrefs::SetInt("IsShowHistoryOfGame", 1);
-    gfx::OffscreenRenderer screen(1280, 720);
-    if (!screen.ok()) {
-        state.SkipWithError(screen.error().c_str());
-        return;
-    }
-    rt.LoadSceneNow("Menu");
-    rt.RunFrames(1);
+    MenuOnScreen menu;
+    if (!menu.Load(state)) return;
     if (mapOpen) MainMenuHomeScene::Instance->OpenMap(true);
-    rt.RunFrames(60);
-    screen.Draw(rt);
+    menu.rt.RunFrames(60);
+    menu.screen.Draw(menu.rt);
     for (auto _ : state) {
-        rt.RunFrames(1);
-        screen.Draw(rt);
+        menu.rt.RunFrames(1);
+        menu.screen.Draw(menu.rt);
     }
 }
 
