@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/Runtime.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "engine/Runtime.h"
+#include "engine/RuntimeSystem.h"
 #include "engine/audio/IAudioBackend.h"
 
 namespace bowhold {

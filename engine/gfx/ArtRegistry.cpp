@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/Runtime.h"
+
 namespace bowhold::gfx {
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Runtime.h"
+#include "engine/RuntimeSystem.h"
 #include "engine/render/Sprite.h"
 
 namespace bowhold::gfx {

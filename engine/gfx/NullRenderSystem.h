@@ -2,7 +2,7 @@
 // The renderer of headless runs that need no pixels: it only counts the frames it was asked to
 // draw. Screenshots still work headless; they draw offscreen on their own.
 
-#include "engine/Runtime.h"
+#include "engine/RuntimeSystem.h"
 
 namespace bowhold::gfx {
 

@@ -1,5 +1,6 @@
 #include "engine/gfx/SdlRenderSystem.h"
 
+#include "engine/Runtime.h"
 #include "engine/gfx/Screenshot.h"
 
 namespace bowhold::gfx {

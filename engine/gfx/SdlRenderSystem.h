@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/Runtime.h"
+#include "engine/RuntimeSystem.h"
 #include "engine/gfx/FrameRenderer.h"
 
 namespace bowhold::gfx {

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSlots.h"

@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/physics/BodyMotion.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactDispatcher.h"

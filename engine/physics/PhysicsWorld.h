@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/Runtime.h"
+#include "engine/RuntimeSystem.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/TriggerTracker.h"

@@ -1,5 +1,7 @@
 #include "engine/render/MaterialLibrary.h"
 
+#include "engine/Runtime.h"
+
 namespace bowhold {
 
 MaterialLibrary& MaterialLibrary::Ensure(Runtime& runtime) {

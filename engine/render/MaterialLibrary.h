@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Runtime.h"
+#include "engine/RuntimeSystem.h"
 #include "engine/render/Material.h"
 
 namespace bowhold {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "engine/Runtime.h"
+#include "engine/RuntimeSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerTarget.h"
 
