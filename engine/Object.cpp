@@ -1,12 +1,10 @@
 #include "engine/Object.h"
 
+#include "engine/Runtime.h"
+
 namespace bowhold {
 
-namespace {
-int nextInstanceId = 1;  // ids only need to be unique; nothing orders by them
-}
-
-Object::Object() : life_(new LifeToken), id_(nextInstanceId++) {}
+Object::Object() : life_(new LifeToken), id_(Runtime::HasCurrent() ? Runtime::Current().NextInstanceId() : 0) {}
 
 Object::~Object() {
     life_->alive = false;

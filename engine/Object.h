@@ -21,6 +21,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    // Unique among the objects of the runtime it was made in; 0 when made outside any (a behaviour
+    // built on its own in a test).
     int GetInstanceID() const { return id_; }
     LifeToken* lifeToken() const { return life_; }
 

@@ -168,6 +168,8 @@ public:
     // and down the hierarchy compare it).
     uint64_t hierarchyEpoch() const { return hierarchyEpoch_; }
     void HierarchyChanged() { ++hierarchyEpoch_; }
+    // Ids are unique within a runtime: objects of two runtimes never meet.
+    int NextInstanceId() { return nextInstanceId_++; }
 
 private:
     struct DelayedDestroy { Ref<GameObject> obj; double due; };
@@ -224,6 +226,7 @@ private:
     double fixedAccumulator_ = 0;
     bool behavioursDirty_ = false;
     uint64_t hierarchyEpoch_ = 0;
+    int nextInstanceId_ = 1;
 
     // The shown behaviours of a kind, in creation order. A camera or manager looked up by every
     // enemy every frame would otherwise cost a walk over all behaviours each time: a kind's list is

@@ -45,6 +45,22 @@ TEST(GameObject, IdsAreUniqueAndFindSeesOnlyShownObjects) {
     EXPECT_EQ(GameObject::Find("same"), nullptr);
 }
 
+// The id counter belongs to the runtime: a fresh runtime numbers its objects the same way whatever
+// ran before it in the process.
+TEST(GameObject, AFreshRuntimeNumbersItsObjectsAfresh) {
+    struct Marker : Behaviour {};
+    auto firstIds = [] {
+        Runtime rt;
+        GameObject* a = GameObject::Create("a");
+        return std::pair{a->GetInstanceID(), a->AddComponent<Marker>()->GetInstanceID()};
+    };
+    const auto first = firstIds();
+    EXPECT_EQ(firstIds(), first);
+    Runtime outer;
+    GameObject::Create("busy");
+    EXPECT_EQ(firstIds(), first) << "a runtime made inside another has its own counter";
+}
+
 TEST(GameObject, ComponentSearchFollowsTheHierarchy) {
     struct Marker : Behaviour {};
     Runtime rt;
