@@ -5,17 +5,15 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/art/RigBuilder.h"
 #include "content/audio/ContentSounds.h"
 #include "content/defence/DefenceData.h"
 #include "content/defence/PlayerPrefabs.h"
-#include "content/enemies/EnemyArt.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/animation/SkeletonData.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/defence/BowArmAim.h"
 #include "game/defence/PlayerSetIKPosition.h"
 #include "game/defence/Player_Archer.h"
@@ -26,64 +24,30 @@ namespace {
 constexpr const char* kRig = "rig";
 constexpr int kSortingBase = 10;  // archers stand in front of the wall
 
-struct BoneLayout {
-    const char* name;
-    const char* parent;
-    Vector2 position;  // local to the parent bone
-    const char* art;   // null: a bone without a drawing
-    Vector2 size;
-    Vector2 pivot;
-    int order;
-};
-
 // Feet at the rig's origin; the arms point along -x, the way the rig faces, from the shoulder.
-constexpr std::array<BoneLayout, 11> kBones = {{
-    {"hip", "", {0, 0.9f}, nullptr, {}, {}, 0},
-    {"leg_right", "hip", {0.1f, -0.05f}, "bowman.leg_right", {0.18f, 0.85f}, {0.5f, 1}, 1},
-    {"leg_left", "hip", {-0.1f, -0.05f}, "bowman.leg_left", {0.18f, 0.85f}, {0.5f, 1}, 2},
-    {"body", "hip", {0, 0}, "bowman.body", {0.6f, 0.8f}, {0.5f, 0}, 4},
-    {"quiver", "body", {0.22f, 0.5f}, "bowman.quiver", {0.2f, 0.6f}, {0.5f, 0.5f}, 3},
-    {"arm_back", "body", {0.05f, 0.62f}, "bowman.arm_back", {0.45f, 0.14f}, {1, 0.5f}, 5},
-    {"head", "body", {0, 0.95f}, "bowman.head", {0.5f, 0.5f}, {0.5f, 0.5f}, 6},
-    {"arm_bow", "body", {-0.05f, 0.64f}, "bowman.arm_bow", {0.55f, 0.15f}, {1, 0.5f}, 7},
-    {"bow", "arm_bow", {-0.55f, 0}, "bowman.bow", {0.3f, 1.0f}, {0.5f, 0.5f}, 8},
-    {kArcherFireBone, "bow", {0.05f, 0}, nullptr, {}, {}, 0},
-    {kArcherAimBone, "", {-10, 1.5f}, nullptr, {}, {}, 0},
+constexpr std::array<RigBone, 11> kBones = {{
+    {"hip", "", {0, 0.9f}, {}, {}, 0},
+    {"leg_right", "hip", {0.1f, -0.05f}, {0.18f, 0.85f}, {0.5f, 1}, 1},
+    {"leg_left", "hip", {-0.1f, -0.05f}, {0.18f, 0.85f}, {0.5f, 1}, 2},
+    {"body", "hip", {0, 0}, {0.6f, 0.8f}, {0.5f, 0}, 4},
+    {"quiver", "body", {0.22f, 0.5f}, {0.2f, 0.6f}, {0.5f, 0.5f}, 3},
+    {"arm_back", "body", {0.05f, 0.62f}, {0.45f, 0.14f}, {1, 0.5f}, 5},
+    {"head", "body", {0, 0.95f}, {0.5f, 0.5f}, {0.5f, 0.5f}, 6},
+    {"arm_bow", "body", {-0.05f, 0.64f}, {0.55f, 0.15f}, {1, 0.5f}, 7},
+    {"bow", "arm_bow", {-0.55f, 0}, {0.3f, 1.0f}, {0.5f, 0.5f}, 8},
+    {kArcherFireBone, "bow", {0.05f, 0}, {}, {}, 0},
+    {kArcherAimBone, "", {-10, 1.5f}, {}, {}, 0},
 }};
 
-std::shared_ptr<const SkeletonData> ArcherSkeleton() {
-    static const std::shared_ptr<const SkeletonData> data = [] {
-        auto d = SkeletonData::Make();
-        for (const BoneLayout& b : kBones) {
-            BoneData bone;
-            bone.name = b.name;
-            bone.parent = b.parent;
-            bone.position = b.position;
-            bone.length = b.size.y;
-            d->AddBone(bone);
-        }
-        return d;
-    }();
-    return data;
-}
-
-const BoneLayout* FindLayout(std::string_view name) {
-    for (const BoneLayout& b : kBones)
-        if (name == b.name) return &b;
-    return nullptr;
-}
-
-std::string PathOf(std::string_view bone) {
-    std::string path;
-    for (const BoneLayout* b = FindLayout(bone); b; b = FindLayout(b->parent))
-        path = path.empty() ? std::string(b->name) : std::string(b->name) + "/" + path;
-    return std::string(kRig) + "/" + path;
+const RigLayout& Layout() {
+    static const RigLayout layout(kRig, kBones);
+    return layout;
 }
 
 ClipPtr Clip(const char* name, float length, bool loop, const char* bone, AnimatedProperty property,
              AnimationCurve curve) {
     auto clip = AnimationClip::Make(name, length, loop);
-    clip->SetCurve(PathOf(bone), property, std::move(curve));
+    clip->SetCurve(Layout().PathOf(bone), property, std::move(curve));
     return clip;
 }
 
@@ -112,19 +76,6 @@ std::shared_ptr<const AnimatorController> ArcherController() {
     return controller;
 }
 
-void DressBones(Skeleton& rig) {
-    for (const Bone& bone : rig.bones()) {
-        GameObject* obj = bone.object.get();
-        const BoneLayout* layout = FindLayout(bone.name);
-        if (!obj || !layout) continue;
-        obj->layer = kLayerPlayer;
-        if (!layout->art) continue;
-        auto* sprite = obj->AddComponent<SpriteRenderer>();
-        sprite->sprite = ArtSprite(layout->art, layout->size, layout->pivot);
-        sprite->sortingOrder = kSortingBase + layout->order;
-    }
-}
-
 GameObject* BoneObject(Skeleton& rig, const char* name) {
     Bone* b = rig.FindBone(name);
     return b ? b->object.get() : nullptr;
@@ -147,12 +98,8 @@ Player_Archer* BuildArcher(int index, float x, float y, const ArcherData& data) 
     root->layer = kLayerPlayer;
     root->transform().localPosition = {x, y, 0};
     root->transform().localEulerAngles = {0, 180, 0};
-    GameObject* rigObject = GameObject::Create(kRig, root);
-    rigObject->layer = kLayerPlayer;
-    rigObject->transform().localScale = {data.scale, data.scale, 1};
-    auto* rig = rigObject->AddComponent<Skeleton>();
-    rig->SetSkeletonData(ArcherSkeleton());
-    DressBones(*rig);
+    Skeleton* rig = Layout().Build(root, {.family = "bowman", .layer = kLayerPlayer, .sortingBase = kSortingBase,
+                                          .scale = data.scale});
 
     auto* anim = root->AddComponent<Animator>();
     anim->SetController(ArcherController());

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "content/art/RigBuilder.h"
 #include "content/enemies/EnemyArt.h"
 #include "content/enemies/EnemyData.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/animation/SkeletonData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,65 +18,50 @@
 namespace bowhold::content {
 namespace {
 
-enum class Part { None, Box, Circle };
-
-struct BoneLayout {
-    const char* name;
-    const char* parent;
-    Vector2 position;  // local to the parent bone
-    Vector2 spriteSize;
-    Vector2 pivot;
-    int sortingOrder;
-    Part part;
-    BODYPART bodyPart;
-    Vector2 partSize;    // box size, or circle radius in x
-    Vector2 partOffset;
-};
-
 // Feet at the rig's origin: legs hang 0.75 from the hip at 0.95 (0.2 below it).
-constexpr std::array<BoneLayout, 8> kBones = {{
-    {"hip", "", {0, kRigHipHeight}, {0, 0}, {0.5f, 0.5f}, 0, Part::None, BODYPART::NONE, {}, {}},
-    // Reaches down to the feet: archers aim at an enemy's feet.
-    {"bone_001", "hip", {0, -0.1f}, {0.5f, 0.4f}, {0.5f, 0.375f}, 2, Part::Box, BODYPART::BODY, {0.5f, 0.95f}, {0, -0.3f}},
-    {"leg_left", "hip", {-0.13f, -0.2f}, {0.18f, 0.75f}, {0.5f, 1}, 1, Part::None, BODYPART::NONE, {}, {}},
-    {"leg_right", "hip", {0.13f, -0.2f}, {0.18f, 0.75f}, {0.5f, 1}, 1, Part::None, BODYPART::NONE, {}, {}},
-    {"body", "hip", {0, 0.1f}, {0.6f, 0.75f}, {0.5f, 0}, 3, Part::Box, BODYPART::BODY, {0.56f, 0.7f}, {0, 0.35f}},
-    {"head", "body", {0, 0.95f}, {0.5f, 0.5f}, {0.5f, 0.5f}, 6, Part::Circle, BODYPART::HEAD, {0.24f, 0}, {}},
-    {"arm", "body", {-0.22f, 0.6f}, {0.16f, 0.6f}, {0.5f, 1}, 4, Part::None, BODYPART::NONE, {}, {}},
-    {"weapon", "arm", {0, -0.55f}, {0.2f, 0.8f}, {0.5f, 0.5f}, 5, Part::None, BODYPART::NONE, {}, {}},
+constexpr std::array<RigBone, 8> kBones = {{
+    {"hip", "", {0, kRigHipHeight}, {0, 0}, {0.5f, 0.5f}, 0},
+    {"bone_001", "hip", {0, -0.1f}, {0.5f, 0.4f}, {0.5f, 0.375f}, 2},
+    {"leg_left", "hip", {-0.13f, -0.2f}, {0.18f, 0.75f}, {0.5f, 1}, 1},
+    {"leg_right", "hip", {0.13f, -0.2f}, {0.18f, 0.75f}, {0.5f, 1}, 1},
+    {"body", "hip", {0, 0.1f}, {0.6f, 0.75f}, {0.5f, 0}, 3},
+    {"head", "body", {0, 0.95f}, {0.5f, 0.5f}, {0.5f, 0.5f}, 6},
+    {"arm", "body", {-0.22f, 0.6f}, {0.16f, 0.6f}, {0.5f, 1}, 4},
+    {"weapon", "arm", {0, -0.55f}, {0.2f, 0.8f}, {0.5f, 0.5f}, 5},
 }};
 
-const BoneLayout* FindLayout(std::string_view name) {
-    for (const BoneLayout& b : kBones)
-        if (name == b.name) return &b;
-    return nullptr;
+const RigLayout& Layout() {
+    static const RigLayout layout(kRigObject, kBones);
+    return layout;
 }
 
-std::shared_ptr<const SkeletonData> SharedSkeletonData() {
-    static const std::shared_ptr<const SkeletonData> data = [] {
-        auto d = SkeletonData::Make();
-        for (const BoneLayout& b : kBones) {
-            BoneData bone;
-            bone.name = b.name;
-            bone.parent = b.parent;
-            bone.position = b.position;
-            bone.length = b.spriteSize.y;
-            d->AddBone(bone);
-        }
-        return d;
-    }();
-    return data;
-}
+// The bones that take hits: their colliders forward them to the enemy.
+enum class Part { Box, Circle };
 
-void AddBodyPart(GameObject& bone, const BoneLayout& layout, GameObject* root) {
+struct BodyPartLayout {
+    std::string_view bone;
+    Part part;
+    BODYPART bodyPart;
+    Vector2 size;  // box size, or circle radius in x
+    Vector2 offset;
+};
+
+constexpr BodyPartLayout kBodyParts[] = {
+    // The pelvis's box reaches down to the feet: archers aim at an enemy's feet.
+    {"bone_001", Part::Box, BODYPART::BODY, {0.5f, 0.95f}, {0, -0.3f}},
+    {"body", Part::Box, BODYPART::BODY, {0.56f, 0.7f}, {0, 0.35f}},
+    {"head", Part::Circle, BODYPART::HEAD, {0.24f, 0}, {}},
+};
+
+void AddBodyPart(GameObject& bone, const BodyPartLayout& layout, GameObject* root) {
     if (layout.part == Part::Box) {
         auto* box = bone.AddComponent<BoxCollider2D>();
-        box->size = layout.partSize;
-        box->offset = layout.partOffset;
+        box->size = layout.size;
+        box->offset = layout.offset;
     } else {
         auto* circle = bone.AddComponent<CircleCollider2D>();
-        circle->radius = layout.partSize.x;
-        circle->offset = layout.partOffset;
+        circle->radius = layout.size.x;
+        circle->offset = layout.offset;
     }
     auto* part = bone.AddComponent<CharacterBodyPart>();
     part->owner = root;
@@ -129,40 +114,24 @@ Color PartTint(const EnemyData& data, std::string_view bone) {
     return {mix(c.r), mix(c.g), mix(c.b), c.a};
 }
 
-void DressBone(GameObject& bone, const BoneLayout& layout, const EnemyData& data, GameObject* root) {
-    bone.layer = kLayerEnemy;
-    if (layout.spriteSize.x > 0) {
-        auto* sprite = bone.AddComponent<SpriteRenderer>();
-        sprite->sprite = ArtSprite(std::string(EnemyArtFamily(data)) + "." + layout.name, layout.spriteSize, layout.pivot);
-        sprite->color = PartTint(data, layout.name);
-        sprite->sortingOrder = layout.sortingOrder;
-    }
-    if (layout.part != Part::None) AddBodyPart(bone, layout, root);
+void DressBone(GameObject& bone, const RigBone& layout, const EnemyData& data, GameObject* root) {
+    if (auto* sprite = bone.GetComponent<SpriteRenderer>()) sprite->color = PartTint(data, layout.name);
+    for (const BodyPartLayout& part : kBodyParts)
+        if (part.bone == layout.name) AddBodyPart(bone, part, root);
 }
 
 }  // namespace
 
 EnemyRig BuildEnemyRig(GameObject* root, const EnemyData& data) {
     EnemyRig out;
-    out.rig = GameObject::Create(kRigObject, root);
-    out.rig->layer = kLayerEnemy;
-    out.rig->transform().localScale = {data.size, data.size, 1};
-    out.skeleton = out.rig->AddComponent<Skeleton>();
-    out.skeleton->SetSkeletonData(SharedSkeletonData());
-    for (const Bone& bone : out.skeleton->bones()) {
-        GameObject* obj = bone.object.get();
-        if (const BoneLayout* layout = FindLayout(bone.name); obj && layout) DressBone(*obj, *layout, data, root);
-        if (bone.name == "weapon") out.weapon = obj;
-    }
+    out.skeleton = Layout().Build(root, {.family = EnemyArtFamily(data), .layer = kLayerEnemy, .scale = data.size},
+                                  [&](GameObject& bone, const RigBone& layout) { DressBone(bone, layout, data, root); });
+    out.rig = out.skeleton->gameObject();
+    if (Bone* weapon = out.skeleton->FindBone("weapon")) out.weapon = weapon->object.get();
     out.rig->AddComponent<AttackEventNew>();
     return out;
 }
 
-std::string BonePath(std::string_view bone) {
-    std::string path;
-    for (const BoneLayout* layout = FindLayout(bone); layout; layout = FindLayout(layout->parent))
-        path = path.empty() ? std::string(layout->name) : std::string(layout->name) + "/" + path;
-    return path.empty() ? kRigObject : std::string(kRigObject) + "/" + path;
-}
+std::string BonePath(std::string_view bone) { return Layout().PathOf(bone); }
 
 }  // namespace bowhold::content
