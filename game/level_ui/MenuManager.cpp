@@ -457,6 +457,12 @@ void MenuManager::MyStrongerCastle() {
     if (Image* gray = imageIncreaseLifeGray.get()) gray->SetEnabled(false);
     Show(objButtonStrongerCastle, false);
     Show(objButtonPause, true);
+    // The gray wall's lesson waits for a swipe that only works on the gray wall, and its slow motion
+    // keeps the archers from shooting: strengthening ends it.
+    if (objDialogTutorialLifeGray && objDialogTutorialLifeGray->activeSelf()) {
+        Show(objDialogTutorialLifeGray, false);
+        SetTimeScale();
+    }
     StrengthenFortress();
     if (SoundManager* sound = SoundManager::Instance) sound->UseBoost();
 }

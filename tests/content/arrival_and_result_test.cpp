@@ -7,6 +7,7 @@
 
 #include "content/Content.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -61,6 +62,7 @@ TEST_F(ArrivalAndResultTest, EnemiesComeIntoViewOnTheGroundOrAtTheirFlyingHeight
         SCOPED_TRACE(level);
         Restart();
         content::RegisterContent(*rt);
+        PlayerPrefs::SetInt("tutorialToTired", 1);  // its lesson would hold the game before the crowd comes
         LoadLevel(level, level - 1);
         std::map<int, float> firstSeenY;
         for (int frame = 0; frame < 60 * 40; ++frame) {

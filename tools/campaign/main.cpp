@@ -20,6 +20,7 @@
 #include "tools/campaign/CampaignRun.h"
 #include "tools/campaign/ModeLevelsRun.h"
 #include "tools/campaign/ModePlayer.h"
+#include "tools/campaign/NewPlayer.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ struct CheckOptions {
     bool trace = false;
     bool modes = false;  // the epic, legendary and final levels instead of the story
     bool specials = false;  // the challenge, hidden, special, premium, switch and mini-game levels
+    bool newPlayer = false;  // levels 1 to 10 played by a new player
+    bool noShop = false;     // ... who never opens the shop
 };
 
 const char* const kUsage =
@@ -45,7 +48,9 @@ const char* const kUsage =
     "  --trace           before each level's line, the fortress and the enemies every 5 game s\n"
     "  --modes           the epic, legendary and final levels, from a store with the modes open\n"
     "  --specials        the challenge, hidden, special, premium and switch levels and the two\n"
-    "                    mini-games, from a store with every mode open\n";
+    "                    mini-games, from a store with every mode open\n"
+    "  --new-player      levels 1 to 10 (or --levels) by a new player, slow and sparing, with the\n"
+    "                    lessons each level showed; --no-shop: one who never opens the shop\n";
 
 bool ReadRange(const std::string& text, campaign::CampaignOptions& options) {
     const size_t dash = text.find('-');
@@ -75,6 +80,10 @@ bool ReadOptions(const std::vector<std::string>& args, CheckOptions& options) {
         }
         if (name == "--modes") {
             options.modes = true;
+            continue;
+        }
+        if (name == "--new-player" || name == "--no-shop") {
+            (name == "--new-player" ? options.newPlayer : options.noShop) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -151,6 +160,7 @@ int PlayCampaign(const CheckOptions& options, const fs::path& dataDir) {
     runtime.prefs().DeleteAll();
     runtime.AddSystem<gfx::NullRenderSystem>();
     if (options.specials) return PlaySpecials(options, runtime);
+    if (options.newPlayer) return campaign::PlayNewPlayerCampaign(runtime, options.campaign, !options.noShop, std::cout);
     int lost = 0;
     const auto onLevel = [&lost](const campaign::LevelReport& report) {
         PrintReport(report);

@@ -641,6 +641,22 @@ TEST_F(LevelFlowTest, TheGrayLifeTutorialSlowsLevelSixOnce) {
     EXPECT_EQ(Scale(), 1);
 }
 
+// The lesson asks for the right swipe, which the real life refuses: the castle button must end it,
+// or the level plays on at a quarter speed with the archers holding their fire.
+TEST_F(LevelFlowTest, StrengtheningTheCastleEndsTheGrayLifeTutorial) {
+    GlobalValue::SetLevelPass(5);
+    Load("6");
+    Open();
+    fortress->currentLifeGray = 150;
+    Frames(1);
+    ASSERT_FLOAT_EQ(Scale(), 0.25f);
+    menu->gameObject()->SendMessage("MyStrongerCastle");
+    Frames(1);
+    EXPECT_TRUE(menu->isRealLife());
+    EXPECT_FALSE(Shown(menu->objDialogTutorialLifeGray.get()));
+    EXPECT_EQ(Scale(), 1);
+}
+
 TEST_F(LevelFlowTest, ALevelThatPaysNoCoinsHidesItsCoinCounter) {
     for (const auto& [maxCoin, shown] : std::vector<std::pair<int, bool>>{{0, false}, {300, true}}) {
         SCOPED_TRACE(maxCoin);
