@@ -5,8 +5,6 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/ArrowProjectile.h"
-#include "game/defence/EnemyPartHit.h"
-#include "game/enemies/SmartEnemyGrounded.h"
 #include "game/services/SoundManager.h"
 
 namespace bowhold {
@@ -19,7 +17,6 @@ constexpr float kPoisonShownExtra = 300;
 constexpr Color kPoisonColor = Color::FromBytes(0, 255, 0, 1);
 constexpr Color kFireColor = Color::FromBytes(255, 215, 0, 1);
 constexpr int kTextSize = 24;
-constexpr float kTextOffsetScale = 0.9f;
 
 float AsFloat(int v) { return static_cast<float>(v); }
 
@@ -29,8 +26,6 @@ float AsFloat(int v) { return static_cast<float>(v); }
 void FireCollider::Awake() {
     damageFire = PlayerPrefs::GetInt("isMinigameDodge", 0) == 1 ? kDamageFireDodge : kDamageFire;
 }
-
-Transform* FireCollider::enemyTransform() const { return enemy_ ? enemy_->transform() : nullptr; }
 
 bool FireCollider::IsPoison() const { return gameObject()->name == kPoisonName; }
 
@@ -54,26 +49,8 @@ float FireCollider::ShownNumber() const {
     return upgrades ? n * AsFloat(GlobalValue::isIncreasesFire()) * AsFloat(GlobalValue::isIncreasesFireElixir()) : n;
 }
 
-void FireCollider::OnTriggerEnter2D(Collider2D* other) {
-    if (!other) return;
-    GameObject& part = *other->gameObject();
-    const EnemyPartHit::Part kind = EnemyPartHit::Classify(part.name);
-    if (kind == EnemyPartHit::Part::None) return;
-    Hit(part);
-    Transform* at = enemyTransform();
-    if (kind != EnemyPartHit::Part::Body || !showTextDamage || !at) return;
-    showTextDamage = false;
-    EnemyPartHit::ShowNumber(ShownNumber(), myHealthBarOffset * kTextOffsetScale, IsPoison() ? kPoisonColor : kFireColor,
-                             at->position(), kTextSize);
-}
-
-void FireCollider::Hit(GameObject& part) {
-    SmartEnemyGrounded* enemy = EnemyPartHit::EnemyOf(part);
-    enemy_ = enemy;
-    if (!enemy) return;
-    enemy->CheckDamagePerFrame(HitDamage());
-    myHealthBarOffset = enemy->healthBarOffset;
-    isFireCollider = true;
+std::optional<DamageZone::Number> FireCollider::ShownHit() const {
+    return Number{ShownNumber(), IsPoison() ? kPoisonColor : kFireColor, kTextSize};
 }
 
 void FireCollider::Update() {

@@ -4,18 +4,15 @@
 // and is switched on again, so it strikes whatever stands in it about once a second per part.
 // The number it floats is the zone's advertised strength, not the damage dealt.
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "game/defence/DamageZone.h"
 
 namespace bowhold {
 
 class Collider2D;
-class SmartEnemyGrounded;
-class Transform;
 
-class FireCollider : public Behaviour {
+class FireCollider : public DamageZone {
 public:
     static constexpr const char* kPoisonName = "PoisonCollider";
     static constexpr float kPauseSeconds = 1;  // game time
@@ -24,26 +21,22 @@ public:
     int damageFire = 350;  // 1000 in the dodge mini-game, chosen at creation
     int multiplyToPoison = 12;
     bool isFireCollider = false;  // a hit happened since the last frame
-    bool showTextDamage = true;
     RoutineHandle myWaitToFireCollider;
-    Vector2 myHealthBarOffset{0, 1.5f};
     bool isCanStopOnce = true;
 
     void Awake() override;
     void Update() override;
-    void OnTriggerEnter2D(Collider2D* other) override;
 
-    // The last enemy hit, while it exists.
-    Transform* enemyTransform() const;
     bool IsPoison() const;
     // What one hit takes from an enemy, and the number shown for it, in the current mode.
     float HitDamage() const;
     float ShownNumber() const;
 
 private:
-    void Hit(GameObject& part);
+    float StrikeDamage() const override { return HitDamage(); }
+    void Struck() override { isFireCollider = true; }
+    std::optional<Number> ShownHit() const override;
     Routine WaitToFireCollider();
-    Ref<SmartEnemyGrounded> enemy_;
 };
 
 }  // namespace bowhold

@@ -5,17 +5,15 @@
 
 #include <string_view>
 
-#include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "game/defence/DamageZone.h"
 
 namespace bowhold {
 
 class Collider2D;
-class SmartEnemyGrounded;
-class Transform;
 
-class GunAndSpecialCollider : public Behaviour {
+class GunAndSpecialCollider : public DamageZone {
 public:
     struct Zone {
         std::string_view name;
@@ -27,18 +25,14 @@ public:
 
     Ref<Collider2D> fireCollider;
     int myDamageExplode = 0;
-    bool showTextDamage = true;
-    Vector2 myHealthBarOffset{0, 1.5f};
 
-    void OnTriggerEnter2D(Collider2D* other) override;
-
-    // The last enemy hit, while it exists.
-    Transform* enemyTransform() const;
     float BlastDamage() const;
 
 private:
-    void Hit(GameObject& part);
-    Ref<SmartEnemyGrounded> enemy_;
+    float StrikeDamage() const override { return BlastDamage(); }
+    // Off until the gun fires again; each blast shows its number.
+    void Struck() override;
+    std::optional<Number> ShownHit() const override;
 };
 
 }  // namespace bowhold

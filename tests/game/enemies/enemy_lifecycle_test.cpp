@@ -21,15 +21,6 @@ namespace {
 
 class EnemyLifecycleTest : public test::EnemyTestScene {
 protected:
-    TestEnemy Dummy(const std::string& name = "[Enemy] Dummy", const Configure& more = {}) {
-        TestEnemy t = Spawn(name, 0, [=](SmartEnemyGrounded& e) {
-            e.walkSpeed = 0;
-            e.checkTarget = nullptr;
-            if (more) more(e);
-        });
-        Frames(1);
-        return t;
-    }
     static void Kill(Enemy& e) { e.TakeDamage(1000, {}, {}, nullptr); }
 };
 

@@ -136,6 +136,16 @@ TestEnemy EnemyTestScene::Spawn(const std::string& templateName, float x, const 
     return t;
 }
 
+TestEnemy EnemyTestScene::Dummy(const std::string& templateName, const Configure& more) {
+    TestEnemy t = Spawn(templateName, 0, [=](SmartEnemyGrounded& e) {
+        e.walkSpeed = 0;
+        e.checkTarget = nullptr;
+        if (more) more(e);
+    });
+    Frames(1);
+    return t;
+}
+
 double EnemyTestScene::FramesUntil(const std::function<bool()>& done, double maxSeconds) {
     const double start = rt->time().time;
     while (rt->time().time - start < maxSeconds) {

@@ -86,6 +86,8 @@ protected:
     // builder, so Start sees its changes.
     TestEnemy Spawn(const std::string& templateName, float x = 0, const Configure& configure = {});
     const Prefab& EnemyTemplate(const std::string& templateName, const Configure& configure = {});
+    // A copy standing still at x = 0 and looking for no target, one frame after it was made.
+    TestEnemy Dummy(const std::string& templateName = "[Enemy] Dummy", const Configure& more = {});
 
     // The triggers and bools the rigs' controller declares; clips "Idle", "Die" (kDieClipLength s).
     static constexpr float kDieClipLength = 0.5f;
