@@ -252,7 +252,7 @@ void WireHud(const Scene& scene, MenuManager& menu) {
         menu.objPauseButton = pause;
         menu.buttonPause = pause->GetComponent<Button>();
     }
-    menu.objCoinGetInGame = FindInTree(root, "PointText");
+    menu.objCoinGetInGame = FindInTree(root, "CoinGetInGame");  // icon and number go together
     if (const ArcherManager* archers = FindInScene<ArcherManager>(scene)) {
         menu.MyIncreaseArrowSlider = archers->MyIncreaseArrowSlider;
         menu.MyTiredSlider = archers->MyTiredSlider;

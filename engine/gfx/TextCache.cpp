@@ -64,6 +64,56 @@ int TextCache::LineHeight(int pixelSize, bool bold) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
+int TextCache::Width(TTF_Font* font, std::string_view utf8) {
+    scratch_.assign(utf8);
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+bool TextCache::Fits(std::string_view utf8, int pixelSize, bool bold, int width, int height) {
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return true;
+    utf8 = utf8.substr(0, utf8.find('\0'));
+    const bool oneLine = utf8.find('\n') == std::string_view::npos;
+    if (oneLine && Width(font, utf8) <= width) return true;
+    // Greedy wrapping at spaces, as the renderer wraps.
+    int lines = 0;
+    for (size_t start = 0; start <= utf8.size();) {
+        const size_t end = std::min(utf8.find('\n', start), utf8.size());
+        const std::string_view paragraph = utf8.substr(start, end - start);
+        size_t lineStart = 0, lastFit = std::string_view::npos;
+        ++lines;
+        for (size_t i = 0; i <= paragraph.size(); ++i) {
+            if (i < paragraph.size() && paragraph[i] != ' ') continue;
+            if (Width(font, paragraph.substr(lineStart, i - lineStart)) <= width) {
+                lastFit = i;
+            } else {
+                if (lastFit == std::string_view::npos) return false;  // one word wider than the box
+                ++lines;
+                lineStart = lastFit + 1;
+                lastFit = std::string_view::npos;
+                if (Width(font, paragraph.substr(lineStart, i - lineStart)) > width) return false;
+                lastFit = i;
+            }
+        }
+        start = end + 1;
+    }
+    const int skip = TTF_FontLineSkip(font);
+    return lines * skip <= height + skip / 4;  // the last line's gap below its glyphs may overhang
+}
+
+int TextCache::FitSize(std::string_view utf8, int pixelSize, int minPixelSize, bool bold, int width, int height) {
+    minPixelSize = std::clamp(minPixelSize, 1, std::max(pixelSize, 1));
+    if (pixelSize <= minPixelSize || Fits(utf8, pixelSize, bold, width, height)) return pixelSize;
+    int lo = minPixelSize, hi = pixelSize - 1;  // the answer lies in [lo, hi]
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (Fits(utf8, mid, bold, width, height)) lo = mid;
+        else hi = mid - 1;
+    }
+    return lo;
+}
+
 SDL_Surface* TextCache::RenderSurface(TTF_Font* font, const std::string& text, const TextStyle& style) {
     const SDL_Color white{255, 255, 255, 255};
     const bool multiline = style.wrapWidth > 0 || text.find('\n') != std::string::npos;

@@ -43,6 +43,11 @@ public:
     // Size of one unwrapped line; false when the font is missing.
     bool Measure(std::string_view utf8, int pixelSize, bool bold, int& width, int& height);
     int LineHeight(int pixelSize, bool bold);
+    // Whether the text fits a box of width x height pixels at this size: on one line, or wrapped
+    // at the width with no word broken and its lines within the height. True when the font is missing.
+    bool Fits(std::string_view utf8, int pixelSize, bool bold, int width, int height);
+    // The largest size from minPixelSize to pixelSize at which the text fits, else minPixelSize.
+    int FitSize(std::string_view utf8, int pixelSize, int minPixelSize, bool bold, int width, int height);
     size_t size() const { return entries_.size(); }
 
 private:
@@ -51,6 +56,7 @@ private:
         TextImage image;
     };
     TTF_Font* Font(int pixelSize, bool bold);
+    int Width(TTF_Font* font, std::string_view utf8);
     SDL_Surface* RenderSurface(TTF_Font* font, const std::string& text, const TextStyle& style);
 
     SDL_Renderer* renderer_;
@@ -59,6 +65,7 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;  // null where the font would not open
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::string scratch_;  // the line being measured, reused
 };
 
 }  // namespace bowhold::gfx

@@ -130,11 +130,30 @@ Vector2 WidgetPainter::Place(const Text& text, const Rect& rect, float w, float 
     return {x, top - h};
 }
 
+int WidgetPainter::FittedPixelSize(const Text& text, float scale, int px, int wrapWidth, int height) const {
+    if (!text.bestFit) return px;
+    const int least = std::max(1, PixelSize(text.MinFontSize(), scale));
+    Text::FitMemo& memo = text.fitMemo;
+    if (memo.fitted > 0 && memo.pixelSize == px && memo.minPixelSize == least && memo.width == wrapWidth &&
+        memo.height == height && memo.bold == text.bold && memo.text == text.text)
+        return memo.fitted;
+    memo.text = text.text;
+    memo.pixelSize = px;
+    memo.minPixelSize = least;
+    memo.width = wrapWidth;
+    memo.height = height;
+    memo.bold = text.bold;
+    memo.fitted = ctx_.text->FitSize(text.text, px, least, text.bold, wrapWidth, height);
+    return memo.fitted;
+}
+
 void WidgetPainter::DrawText(const Text& text, const UIFrame& frame, Color color) {
-    const int px = PixelSize(text.fontSize, frame.scale.y);
+    int px = PixelSize(text.fontSize, frame.scale.y);
     if (text.text.empty() || px < 1 || color.a <= 0 || !ctx_.text) return;
     const Rect& r = frame.rect;
-    TextStyle style{px, text.bold, std::max(1, static_cast<int>(std::lround(r.width * ctx_.outputScale))), AlignOf(text.alignment)};
+    const int wrapWidth = std::max(1, static_cast<int>(std::lround(r.width * ctx_.outputScale)));
+    px = FittedPixelSize(text, frame.scale.y, px, wrapWidth, static_cast<int>(std::lround(r.height * ctx_.outputScale)));
+    TextStyle style{px, text.bold, wrapWidth, AlignOf(text.alignment)};
     const TextImage img = ctx_.text->Get(text.text, style);
     if (!img.texture) return;
     const float w = static_cast<float>(img.width) / ctx_.outputScale, h = static_cast<float>(img.height) / ctx_.outputScale;

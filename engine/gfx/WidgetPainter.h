@@ -40,6 +40,8 @@ private:
     void DrawPart(const Image& image, const Rect& rect, const UvRect& uv, Color color);
     void DrawRadial(const Image& image, const Rect& rect, Color color);
     int PixelSize(int fontSize, float scale) const;
+    // The label's size in output pixels once shrunk to fit its rect (wrapWidth x height pixels).
+    int FittedPixelSize(const Text& text, float scale, int px, int wrapWidth, int height) const;
     // Left edge and bottom of a line of text `w` x `h` placed in rect by its alignment.
     Vector2 Place(const Text& text, const Rect& rect, float w, float h) const;
 

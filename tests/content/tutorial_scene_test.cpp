@@ -110,6 +110,11 @@ TEST_F(TutorialSceneTest, ANewPlayerLearnsEveryControlAndGoesHome) {
     auto* guide = rt->FindObjectOfType<TutorialSteps>();
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(GlobalValue::ItemFreeze(), 1) << "one freeze arrow lent for the lesson";
+    Frames(1);
+    const GameObject* coins = MenuManager::Instance->objCoinGetInGame.get();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->name, "CoinGetInGame");
+    EXPECT_FALSE(coins->activeInHierarchy()) << "a level that pays no coins shows no counter, its icon included";
 
     std::vector<Step> seen;
     bool reminded = false;  // tired again in a later lesson, the words ask for the double tap
