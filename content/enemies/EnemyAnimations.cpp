@@ -1,5 +1,6 @@
 #include "content/enemies/EnemyAnimations.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -32,20 +33,23 @@ std::shared_ptr<AnimationClip> MakeClip(const char* name, float length, bool loo
         AnimatedProperty property;
         float Pose::*value;
         float base;
+        bool limb;  // carries no hit box
     };
     const Channel channels[] = {
-        {kRigObject, AnimatedProperty::PositionY, &Pose::lift, hover},
-        {kRigObject, AnimatedProperty::RotationZ, &Pose::lean, 0},
-        {BonePath("leg_left"), AnimatedProperty::RotationZ, &Pose::legL, 0},
-        {BonePath("leg_right"), AnimatedProperty::RotationZ, &Pose::legR, 0},
-        {BonePath("body"), AnimatedProperty::RotationZ, &Pose::body, 0},
-        {BonePath("arm"), AnimatedProperty::RotationZ, &Pose::arm, 0},
+        {kRigObject, AnimatedProperty::PositionY, &Pose::lift, hover, false},
+        {kRigObject, AnimatedProperty::RotationZ, &Pose::lean, 0, false},
+        {BonePath("leg_left"), AnimatedProperty::RotationZ, &Pose::legL, 0, true},
+        {BonePath("leg_right"), AnimatedProperty::RotationZ, &Pose::legR, 0, true},
+        {BonePath("body"), AnimatedProperty::RotationZ, &Pose::body, 0, false},
+        {BonePath("arm"), AnimatedProperty::RotationZ, &Pose::arm, 0, true},
     };
-    // Every clip keys every channel, so no state leaves a limb where the last one put it.
+    // Every clip keys every channel, so no state leaves a limb where the last one put it. A loop's
+    // limbs swing at the copy's own phase; the body and its hit boxes keep the clip's timing, so
+    // what an arrow meets is the same whatever the phase.
     for (const Channel& c : channels) {
         AnimationCurve curve;
         for (const Key& k : keys) curve.AddKey(k.at * length, c.base + k.pose.*c.value);
-        clip->SetCurve(c.path, c.property, std::move(curve));
+        clip->SetCurve(c.path, c.property, std::move(curve), loop && c.limb);
     }
     return clip;
 }
@@ -199,6 +203,12 @@ std::shared_ptr<const AnimatorController> EnemyController(const EnemyData& data)
     auto controller = Build(data);
     cache.emplace(data.name, controller);
     return controller;
+}
+
+float CyclePhase(int instanceId) {
+    // Fibonacci hashing: ids a fixed step apart, as a wave's copies are, land far apart in the cycle.
+    const uint32_t h = static_cast<uint32_t>(instanceId) * 2654435769u;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
 }
 
 }  // namespace bowhold::content

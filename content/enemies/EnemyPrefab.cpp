@@ -217,6 +217,7 @@ GameObject* Build(const EnemyData& d) {
                         ->transform();
     CheckTargetHelper* probe = AddProbe(p);
     auto* anim = p.root->AddComponent<Animator>();
+    anim->cycleOffset = CyclePhase(p.root->GetInstanceID());
     anim->SetController(EnemyController(d));
     auto* e = p.root->AddComponent<SmartEnemyGrounded>();
     e->controller = mover;

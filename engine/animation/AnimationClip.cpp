@@ -18,14 +18,15 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string functionName, Mes
     return *this;
 }
 
-AnimationClip& AnimationClip::SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve) {
+AnimationClip& AnimationClip::SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve, bool phased) {
     for (CurveBinding& b : curves_) {
         if (b.path == path && b.property == property) {
             b.curve = std::move(curve);
+            b.phased = phased;
             return *this;
         }
     }
-    curves_.push_back({std::move(path), property, std::move(curve)});
+    curves_.push_back({std::move(path), property, std::move(curve), phased});
     return *this;
 }
 

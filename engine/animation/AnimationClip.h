@@ -31,6 +31,10 @@ struct CurveBinding {
     std::string path;  // child path under the animated object, '/'-separated; "" is the object itself
     AnimatedProperty property = AnimatedProperty::PositionX;
     AnimationCurve curve;
+    // Evaluated at the animator's cycleOffset ahead of the play head: for curves that only pose
+    // what is drawn, so that copies of one clip move out of step while their events, exit times and
+    // hit boxes keep the clip's own timing.
+    bool phased = false;
 };
 
 class AnimationClip {
@@ -46,7 +50,7 @@ public:
 
     // Keeps events ordered by time; a time outside the clip is moved to its nearer end.
     AnimationClip& AddEvent(float time, std::string functionName, MessageArg argument = {});
-    AnimationClip& SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve);
+    AnimationClip& SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve, bool phased = false);
     const std::vector<AnimationEvent>& events() const { return events_; }
     const std::vector<CurveBinding>& curves() const { return curves_; }
 

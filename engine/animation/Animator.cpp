@@ -161,11 +161,12 @@ void Animator::ApplyCurves(const ClipPtr& clip) {
     if (!clip || clip->curves().empty()) return;
     if (clip != boundClip_) BindCurves(clip);
     const float t = clip->ClipTime(stateTime_);
+    const float ahead = clip->ClipTime(stateTime_ + static_cast<double>(cycleOffset - std::floor(cycleOffset)) * clip->length);
     for (const BoundCurve& bc : bound_) {
         GameObject* target = bc.target.get();
         if (!target || bc.index >= clip->curves().size()) continue;
         const CurveBinding& b = clip->curves()[bc.index];
-        ApplyValue(*target, b, b.curve.Evaluate(t));
+        ApplyValue(*target, b, b.curve.Evaluate(b.phased ? ahead : t));
     }
 }
 

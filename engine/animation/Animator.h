@@ -44,6 +44,9 @@ public:
     float speed = 1;
     bool unscaledTime = false;       // advance by real frame time, ignoring the time scale
     bool keepStateOnDisable = false;
+    // Share of a clip by which its phased curves run ahead of the play head (see CurveBinding):
+    // each copy its own, so that a crowd does not move as one.
+    float cycleOffset = 0;
 
     // Installing another controller resets the parameters and enters its default state. An override
     // controller of the controller already installed keeps them and only swaps the clips.

@@ -321,4 +321,32 @@ TEST(AnimatorCurves, PoseChildrenAndReportColours) {
     EXPECT_EQ(anim->AnimatedColor("body"), nullptr);
 }
 
+// Copies of one walk out of step: a phased curve runs ahead by the copy's offset, wrapping round
+// the loop, while the clip's other curves and its events keep the play head's time.
+TEST(AnimatorCurves, PhasedCurvesRunAheadByTheCycleOffsetAndNothingElseDoes) {
+    Runtime rt;
+    GameObject* root = GameObject::Create("walker");
+    GameObject* leg = GameObject::Create("leg", root);
+    GameObject* body = GameObject::Create("body", root);
+    auto* log = root->AddComponent<EventLog>();
+    auto clip = AnimationClip::Make("Walk", 1.0f, true);
+    clip->SetCurve("leg", AnimatedProperty::RotationZ, AnimationCurve::Linear(0, 0, 1, 100), true)
+        .SetCurve("body", AnimatedProperty::RotationZ, AnimationCurve::Linear(0, 0, 1, 100))
+        .AddEvent(0.5f, "Footstep");
+    auto c = AnimatorController::Make();
+    c->AddState("Walk", clip);
+    auto* anim = root->AddComponent<Animator>();
+    anim->cycleOffset = 1.25f;  // whole loops drop out
+    anim->SetController(c);
+    anim->Step(0.4f);
+    EXPECT_NEAR(leg->transform().localEulerAngles.z, 65, 1e-3);
+    EXPECT_NEAR(body->transform().localEulerAngles.z, 40, 1e-3);
+    EXPECT_TRUE(log->calls.empty());
+    anim->Step(0.4f);  // the leg wraps past the loop's end; the event waits for the play head
+    EXPECT_NEAR(leg->transform().localEulerAngles.z, 5, 1e-3);
+    EXPECT_NEAR(body->transform().localEulerAngles.z, 80, 1e-3);
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"Footstep"}));
+    EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo().normalizedTime, 0.8f, 1e-4);
+}
+
 }  // namespace

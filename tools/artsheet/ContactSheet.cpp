@@ -97,6 +97,7 @@ void PlaceInPose(const content::EnemyData& d, Vector2 foot, const Pose& pose) {
     for (const auto& c : copy->components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b != anim) b->SetEnabled(false);
     if (!anim) return;
+    anim->cycleOffset = 0;  // every kind in the same pose, whatever its copy's phase
     anim->Play(*pose.state ? pose.state : AttackState(d), 0, pose.at);
     anim->Step(0);
 }
