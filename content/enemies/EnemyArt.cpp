@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/enemies/EnemyData.h"
+#include "game/enemies/RosterNames.h"
 
 namespace bowhold::content {
 
@@ -21,13 +22,12 @@ int ArtId(std::string_view name) {
 std::string_view EnemyArtFamily(const EnemyData& data) {
     // Kinds of one rig told apart by more than their tint: each robot model its own machine.
     static const std::pair<std::string_view, std::string_view> kDesigns[] = {
-        {"[Enemy] Robot 3", "robot_scout"},    {"[Enemy] Robot 4", "robot_gunner"},
-        {"[Enemy] Robot 5", "robot_sentinel"}, {"[Enemy] Robot 6", "robot_gunner"},
-        {"[Enemy] Robot 7", "robot_sentinel"}, {"[Enemy] Robot 8", "robot_gunner"},
-        {"[Enemy] Robot 9", "robot_scout"},    {"[Enemy] Robot 10", "robot_mech"},
-        {"[Enemy] Throw Bomber 1", "bomber_balloon"},  // the one that flies
+        {roster::kRobot3, "robot_scout"},    {roster::kRobot4, "robot_gunner"}, {roster::kRobot5, "robot_sentinel"},
+        {roster::kRobot6, "robot_boiler"},   {roster::kRobot7, "robot_coil"},   {roster::kRobot8, "robot_heavy"},
+        {roster::kRobot9, "robot_warden"},   {roster::kRobot10, "robot_mech"},
+        {roster::kThrowBomber1, "bomber_balloon"},  // the one that flies
         // Bosses of a troop's rig get a bigger, fiercer design than the troop.
-        {"[BOSS] BOSS 3", "golem_lord"},       {"[BOSS] BOSS 21", "golem_lord"},
+        {roster::kBoss3, "golem_lord"},      {roster::kBoss21, "golem_lord"},
     };
     for (const auto& [name, family] : kDesigns)
         if (data.name == name) return family;
