@@ -26,6 +26,9 @@ std::string_view EnemyArtFamily(const EnemyData& data) {
         {roster::kRobot6, "robot_boiler"},   {roster::kRobot7, "robot_coil"},   {roster::kRobot8, "robot_heavy"},
         {roster::kRobot9, "robot_warden"},   {roster::kRobot10, "robot_mech"},
         {roster::kThrowBomber1, "bomber_balloon"},  // the one that flies
+        // Ogres and demons of every rank.
+        {roster::kBoss1Mega, "ogre_mega"},   {roster::kBoss2, "ogre_brute"},   {roster::kBoss22, "ogre_warlord"},
+        {roster::kBoss11, "demon_lord"},     {roster::kBoss23, "demon_arch"},
         // Bosses of a troop's rig get a bigger, fiercer design than the troop.
         {roster::kBoss3, "golem_lord"},      {roster::kBoss21, "golem_lord"},
     };

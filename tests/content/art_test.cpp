@@ -173,14 +173,19 @@ TEST_F(ArtTest, EveryRigOfTheRosterHasAllItsParts) {
         for (const char* part : kParts) EXPECT_NE(registry.Find(rig + "." + part), nullptr) << rig << "." << part;
 }
 
-// Kinds of one rig must not read as one kind: the robot models are machines of several designs,
-// and a boss drawn like a troop towers over it.
+// Kinds of one rig must not read as one kind: every robot model, ogre and demon is drawn in a
+// design of its own, and a boss drawn like a troop towers over it.
 TEST_F(ArtTest, KindsSharingARigAreToldApart) {
     const auto& enemies = content::ShippedRoster().enemies;
-    std::set<std::string> robotDesigns;
-    for (const content::EnemyData& d : enemies)
-        if (d.rig == "robot") robotDesigns.emplace(content::EnemyArtFamily(d));
-    EXPECT_GE(robotDesigns.size(), 4u);
+    for (const char* rig : {"robot", "ogre", "demon"}) {
+        std::map<std::string, std::string> kindOfDesign;
+        for (const content::EnemyData& d : enemies) {
+            if (d.rig != rig) continue;
+            const auto [it, fresh] = kindOfDesign.emplace(content::EnemyArtFamily(d), d.name);
+            EXPECT_TRUE(fresh) << d.name << " is drawn like " << it->second;
+        }
+        EXPECT_GE(kindOfDesign.size(), 3u) << rig;
+    }
     for (const content::EnemyData& boss : enemies) {
         if (!boss.isBoss()) continue;
         for (const content::EnemyData& troop : enemies) {
