@@ -37,6 +37,7 @@ constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kSlimBack{0.1f, 0.1f, 0.14f, 0.9f};
 constexpr Color kGold{1, 0.9f, 0.5f, 1};
 constexpr Color kCream{1, 0.96f, 0.86f, 1};
+constexpr Color kPlate{0.06f, 0.06f, 0.1f, 0.55f};
 
 struct BoosterLook {
     const char* name;
@@ -67,7 +68,7 @@ void BuildOtherPool(GameObject* ui, Text* caption) {
     other->type = Image::Type::Filled;
     other->fillMethod = Image::FillMethod::Horizontal;
     pools->otherFill = other;
-    pools->otherNumbers = MakeLabel("OtherPoolText", ui, At(kTopLeft, {238, -58}, {150, 22}, left), "", 15);
+    pools->otherNumbers = MakeLabel("OtherPoolText", ui, At(kTopLeft, {236, -58}, {128, 22}, left), "", 16);
     pools->otherNumbers->alignment = TextAnchor::MiddleLeft;
 }
 
@@ -82,7 +83,12 @@ void BuildHealth(GameObject* ui, MenuManager& menu, UI_UI& hud) {
     hud.spriteFillLife = ArtSprite("ui.bar_fill", {1, 1});
     menu.myImageLifeBar = bar.fill;
     menu.myColorLifeBar = kRealLife;
-    hud.health = MakeLabel("HealthText", bar.slider->gameObject(), At(kCentre, {0, 0}, {320, 30}), "", 19);
+    // A dark plate under the numbers keeps them readable over the silver fill and the empty track alike.
+    MakeImage("HealthPlate", bar.slider->gameObject(), At(kCentre, {0, 0}, {200, 24}), "ui.bar_back", kPlate);
+    hud.health = MakeLabel("HealthText", bar.slider->gameObject(), At(kCentre, {0, 0}, {196, 26}), "", 19);
+    hud.lifeStealText = MakeLabel("LifeStealText", ui, At(kTopLeft, {360, -6}, {170, 22}, {1, 1}), "", 14, kCream);
+    hud.lifeStealText->alignment = TextAnchor::MiddleRight;
+    hud.lifeStealCaption = Say(phrase::kLifeStealCaption);
     BuildOtherPool(ui, caption);
     menu.imageIncreaseLifeGray = MakeImage("ImageIncreaseLifeGray", ui, At(kTopLeft, {366, -26}, {34, 34}, left),
                                            "ui.icon_swipe_right", Color::white());
@@ -109,7 +115,10 @@ void BuildArcherBars(GameObject* ui, LevelHud& out) {
 void BuildWaveAndCoins(GameObject* ui, MenuManager& menu, UI_UI& hud) {
     hud.levelName = MakeLabel("LevelName", ui, At(kTop, {0, -24}, {400, 36}), "", 28, kGold);
     hud.levelTitle = Say(phrase::kLevelTitle);
-    hud.enemyWavePercentSlider = MakeBar("WaveBar", ui, At(kTop, {0, -62}, {300, 18}), kWave).slider;
+    hud.enemyWavePercentSlider = MakeBar("WaveBar", ui, At(kTop, {0, -62}, {300, 20}), kWave).slider;
+    hud.enemyWaveText = MakeLabel("WaveText", hud.enemyWavePercentSlider->gameObject(), At(kCentre, {0, 0}, {290, 20}),
+                                  "", 14);
+    hud.enemyWaveCaption = Say(phrase::kEnemiesCaption);
     GameObject* coins = MakeRect("CoinGetInGame", ui, At(kTopRight, {-90, -26}, {200, 40}, {1, 0.5f}));
     MakeImage("CoinIcon", coins, At({0, 0.5f}, {20, 0}, {36, 36}), "ui.coin", Color::white());
     hud.pointTxt = MakeLabel("PointText", coins, At({0, 0.5f}, {110, 0}, {130, 36}), "0", 26);

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValue.h"
@@ -123,10 +124,24 @@ GameObject* MakeNotice(const char* name, GameObject* canvas, const Place& place,
     return notice;
 }
 
+// The speed-up says what it is and how to leave it.
+GameObject* MakeSpeedIndicator(GameObject* canvas) {
+    char speed[64];
+    std::snprintf(speed, sizeof speed, "\u25B6\u25B6 %s x%g", Say(phrase::kSpeedFast).c_str(),
+                  static_cast<double>(GlobalValue::timeSpeedScale));
+    GameObject* notice = MakeNotice("SpeedIndicator", canvas, At(kTop, {0, -104}, {320, 56}), speed, kGold);
+    if (GameObject* line = FindInTree(notice, "Text")) {
+        RectTransform* rect = RectTransform::Of(*line);
+        rect->anchoredPosition = {0, 10};
+        rect->sizeDelta = {310, 32};
+        line->GetComponent<Text>()->fontSize = 24;
+    }
+    MakeLabel("Hint", notice, At(kCentre, {0, -15}, {310, 20}), Say(phrase::kSpeedHint), 15, kCream);
+    return notice;
+}
+
 void BuildIndicators(GameObject* canvas, MenuManager& menu) {
-    char speed[32];
-    std::snprintf(speed, sizeof speed, "\u25B6\u25B6 x%g", static_cast<double>(GlobalValue::timeSpeedScale));
-    menu.objSpeed = MakeNotice("SpeedIndicator", canvas, At(kTop, {0, -100}, {180, 40}), speed, kGold);
+    menu.objSpeed = MakeSpeedIndicator(canvas);
     menu.objSwipeWarning = MakeNotice("SwipeWarning", canvas, At(kCentre, {0, -200}, {620, 48}),
                                       Say(phrase::kSwipeWarning), kWarning);
 }

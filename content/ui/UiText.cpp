@@ -12,6 +12,7 @@ const std::vector<Phrase>& AllPhrases() {
         kShop,          kClose,          kNotEnoughCoins,  kChooseLevel,      kFinale,
         kVictoryBanner, kCoinsWon,       kCoinCapReached,
         kBack,          kPlay,           kFreeCoins,
+        kEnemiesCaption, kLifeStealCaption, kSpeedFast, kSpeedHint,
     };
     return all;
 }

@@ -50,6 +50,10 @@ inline constexpr Phrase kFinale{"FINALE", "FINAL"};
 inline constexpr Phrase kBack{"BACK", "VOLTAR"};
 inline constexpr Phrase kPlay{"PLAY", "JOGAR"};
 inline constexpr Phrase kFreeCoins{"FREE COINS", "MOEDAS GRÁTIS"};
+inline constexpr Phrase kEnemiesCaption{"ENEMIES ", "INIMIGOS "};  // before "arrived/total" on the wave bar
+inline constexpr Phrase kLifeStealCaption{"LIFE STEAL ", "ROUBO DE VIDA "};  // before the health numbers' "3X"
+inline constexpr Phrase kSpeedFast{"FAST", "RÁPIDO"};
+inline constexpr Phrase kSpeedHint{"swipe down: normal speed", "deslize para baixo: velocidade normal"};
 }  // namespace phrase
 
 // Every phrase above, for checks that no screen is left half translated.

@@ -26,7 +26,8 @@ void FortressPoolsView::LateUpdate() {
     shownMax_ = max;
     if (Image* fill = otherFill.get()) fill->SetFillAmount(max > 0 ? current / max : 0);
     if (Text* t = otherNumbers.get())
-        t->text = UI_UI::FormatHealth(current < 0 ? 0 : current) + "/" + UI_UI::FormatHealth(max);
+        t->text = Say(real ? grayCaption : realCaption) + " " + UI_UI::FormatHealth(current < 0 ? 0 : current) + "/" +
+                  UI_UI::FormatHealth(max);
 }
 
 }  // namespace bowhold

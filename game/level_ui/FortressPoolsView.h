@@ -16,7 +16,7 @@ class FortressPoolsView : public Behaviour {
 public:
     Ref<Text> caption;       // over the health bar: the name of the pool in use
     Ref<Image> otherFill;    // the other pool's slim bar; its colour follows the pool
-    Ref<Text> otherNumbers;  // "current/max" of the other pool
+    Ref<Text> otherNumbers;  // the other pool's name and "current/max"
     Color grayColor, realColor;
     Phrase grayCaption, realCaption;  // the names of the two pools
 

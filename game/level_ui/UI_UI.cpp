@@ -1,5 +1,6 @@
 #include "game/level_ui/UI_UI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
+#include "game/core/LevelEnemyManager.h"
 
 namespace bowhold {
 
@@ -42,7 +44,15 @@ void UI_UI::Start() {
     if (Text* title = levelName.get()) title->text = levelTitle + std::to_string(GlobalValue::levelPlaying);
 }
 
+// The HUD is shown after the opening banner, possibly after this frame's Update.
+void UI_UI::OnEnable() { RefreshLifeSteal(); }
+
 void UI_UI::Update() {
+    RefreshLifeSteal();
+    // Before the first enemy the wave bar already says how many are coming.
+    if (Text* label = enemyWaveText.get(); label && label->text.empty())
+        if (const LevelEnemyManager* wave = LevelEnemyManager::Instance; wave && wave->totalEnemy > 0)
+            UpdateEnemyWavePercent(static_cast<float>(wave->currentSpawn), static_cast<float>(wave->totalEnemy));
     const float step = lerpSpeed * Time::deltaTime();
     EaseTowards(healthSlider.get(), healthValue, step);
     EaseTowards(enemyWavePercentSlider.get(), enemyWaveValue, step);
@@ -53,13 +63,29 @@ void UI_UI::Update() {
 
 void UI_UI::UpdateHealthbar(float currentHealth, float maxHealth) {
     healthValue = BarRatio(currentHealth, maxHealth);
+    hasHealth_ = true;
+    lastCurrent_ = currentHealth;
+    lastMax_ = maxHealth;
+    const int steal = PlayerPrefs::GetInt("lifeStealX", 1);
     if (Text* label = health.get())
-        label->text = FormatHealth(currentHealth) + "/" + FormatHealth(maxHealth) + "(" +
-                      std::to_string(PlayerPrefs::GetInt("lifeStealX", 1)) + "X)";
+        label->text = FormatHealth(currentHealth) + "/" + FormatHealth(maxHealth) + "(" + std::to_string(steal) + "X)";
+    if (Text* legend = lifeStealText.get(); legend && steal != shownLifeSteal_)
+        legend->text = lifeStealCaption + std::to_string(steal) + "X";
+    shownLifeSteal_ = steal;
+}
+
+void UI_UI::RefreshLifeSteal() {
+    const int steal = PlayerPrefs::GetInt("lifeStealX", 1);
+    if (steal == shownLifeSteal_) return;
+    if (hasHealth_) return UpdateHealthbar(lastCurrent_, lastMax_);
+    if (Text* legend = lifeStealText.get()) legend->text = lifeStealCaption + std::to_string(steal) + "X";
+    shownLifeSteal_ = steal;
 }
 
 void UI_UI::UpdateEnemyWavePercent(float currentSpawn, float maxValue) {
     enemyWaveValue = BarRatio(currentSpawn, maxValue);
+    if (Text* label = enemyWaveText.get())
+        label->text = enemyWaveCaption + FormatHealth(std::max(currentSpawn, 0.0f)) + "/" + FormatHealth(maxValue);
 }
 
 std::string UI_UI::FormatHealth(float value) {

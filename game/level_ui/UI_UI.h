@@ -28,8 +28,15 @@ public:
     std::string levelTitle = "LEVEL ";  // put before the level number; the scene gives it in the player's language
     Ref<Image> imageFillLife;
     SpritePtr spriteFillLife;
+    // What the bars count, spelt out for a new player: "ENEMIES 3/12" on the wave bar and
+    // "LIFE STEAL 3X" beside the health numbers, whose "(3X)" is that multiplier.
+    Ref<Text> enemyWaveText;
+    std::string enemyWaveCaption = "ENEMIES ";
+    Ref<Text> lifeStealText;
+    std::string lifeStealCaption = "LIFE STEAL ";
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
     void UpdateHealthbar(float currentHealth, float maxHealth);
@@ -37,6 +44,14 @@ public:
 
     // A health value as the bar's label writes it: no decimals for whole numbers.
     static std::string FormatHealth(float value);
+
+private:
+    // The multiplier can change after the health was last reported (a level's set-up, the magic
+    // shop): the numbers are written again with it.
+    void RefreshLifeSteal();
+    int shownLifeSteal_ = -1;
+    bool hasHealth_ = false;
+    float lastCurrent_ = 0, lastMax_ = 0;
 };
 
 }  // namespace bowhold

@@ -94,6 +94,39 @@ TEST_F(UiTextTest, ResultScreensAndTitleFollowTheLanguage) {
     }
 }
 
+// A new player reads what the bars count: the multiplier in the health numbers is named, and is the
+// level's own from the first frame (the epic 511 steals three times), and the wave bar counts arrivals.
+TEST_F(UiTextTest, TheHudSaysWhatItsBarsCount) {
+    struct Case {
+        SystemLanguage language;
+        const char* scene;
+        const char* mark;
+        const char* steal;
+        const char* enemies;
+    } cases[] = {
+        {SystemLanguage::English, "3", "(1X)", "LIFE STEAL 1X", "ENEMIES "},
+        {SystemLanguage::Portuguese, "511", "(3X)", "ROUBO DE VIDA 3X", nullptr},  // the player sends the enemies
+        {SystemLanguage::Portuguese, "4", "(1X)", "ROUBO DE VIDA 1X", "INIMIGOS "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Restart();
+        rt->app().systemLanguage = c.language;
+        content::RegisterContent(*rt);
+        content::CreateBootObjects();
+        GlobalValue::levelPlaying = std::stoi(c.scene);
+        rt->LoadSceneNow(c.scene);
+        const Text* health = Label("HealthText");
+        ASSERT_TRUE(health && Label("LifeStealText") && Label("WaveText"));
+        for (int i = 0; i < 120 && !health->gameObject()->activeInHierarchy(); ++i) Frames(1);  // the first frame it shows
+        EXPECT_NE(health->text.find(c.mark), std::string::npos) << health->text;
+        EXPECT_EQ(Label("LifeStealText")->text, c.steal);
+        if (!c.enemies) continue;
+        Advance(3);
+        EXPECT_EQ(Label("WaveText")->text.rfind(c.enemies, 0), 0u) << Label("WaveText")->text;
+    }
+}
+
 // The bar shows the pool in use; the caption names it and the slim bar shows the other one.
 TEST_F(UiTextTest, TheHealthBarNamesItsPoolAndShowsTheOther) {
     Build(SystemLanguage::English, "3");
@@ -105,13 +138,13 @@ TEST_F(UiTextTest, TheHealthBarNamesItsPoolAndShowsTheOther) {
     fortress->currentHealth = 400;
     fortress->maxHealth = 1000;
     Frames(1);
-    EXPECT_EQ(Label("OtherPoolText")->text, "400/1000");
+    EXPECT_EQ(Label("OtherPoolText")->text, "CASTLE 400/1000");
 
     menu->MyStrongerCastle();
     fortress->currentLifeGray = -20;  // a pool is never shown below empty
     Frames(1);
     EXPECT_EQ(Label("HealthCaption")->text, "CASTLE");
-    EXPECT_EQ(Label("OtherPoolText")->text, "0/" + std::to_string(static_cast<int>(fortress->maxLifeGray)));
+    EXPECT_EQ(Label("OtherPoolText")->text, "WALL 0/" + std::to_string(static_cast<int>(fortress->maxLifeGray)));
 }
 
 }  // namespace
