@@ -22,6 +22,7 @@ void FloatingText::SetText(const std::string& text, Color color, Vector2 worldPo
     }
     currentPos = worldPos;
     age_ = 0;
+    stagger = 0;
     Place();
 }
 
@@ -50,11 +51,16 @@ void FloatingText::SetAlpha(Text& label, float alpha) const {
     label.outline.a *= alpha;
 }
 
-void FloatingText::Place() {
+Vector2 FloatingText::ScreenPoint() const {
     const Camera* cam = Camera::main();
-    if (!cam) return;
+    if (!cam) return {};
     const Vector3 screen = cam->WorldToScreenPoint({currentPos.x, currentPos.y, 0});
-    RectTransform::Of(*gameObject())->SetScreenPosition({screen.x, screen.y + riseSpeed * age_});
+    return {screen.x, screen.y + riseSpeed * age_ + stagger};
+}
+
+void FloatingText::Place() {
+    if (!Camera::main()) return;
+    RectTransform::Of(*gameObject())->SetScreenPosition(ScreenPoint());
 }
 
 }  // namespace bowhold

@@ -24,6 +24,7 @@ public:
     float lifeTime = 1;      // seconds shown
     float fadeTime = 0.4f;   // the last seconds of lifeTime, fading out
     Color outlineColor{0.05f, 0.03f, 0.02f, 0.85f};  // keeps the number readable over sky and grass
+    float stagger = 0;       // screen pixels above its rise, so texts of one spot do not overprint
 
     // fontSize -1 keeps defaultFontSize. The colour's hue is kept and the text starts opaque: its own
     // fade is the only transparency. Restarts the rise, so a copy reused while shown starts over.
@@ -33,6 +34,12 @@ public:
     void LateUpdate() override;
 
     float age() const { return age_; }
+    void Stagger(float pixels) {
+        stagger = pixels;
+        Place();
+    }
+    // Where the text is drawn now: over currentPos, risen and staggered (screen pixels).
+    Vector2 ScreenPoint() const;
 
 private:
     Text* Label();

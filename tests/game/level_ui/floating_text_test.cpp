@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -134,6 +137,43 @@ TEST_F(FloatingTextTest, AFaintColourShowsOpaqueWithItsRimAndBothFade) {
     Advance(t->lifeTime - t->fadeTime / 2);
     EXPECT_NEAR(label->color.a, 0.5f, 0.1f);
     EXPECT_NEAR(label->outline.a, t->outlineColor.a * label->color.a, 1e-4f);
+}
+
+std::vector<const FloatingText*> ShownTexts(Runtime& rt) {
+    std::vector<const FloatingText*> out;
+    for (GameObject* o : rt.AllObjects())
+        if (auto* t = o->GetComponent<FloatingText>(); t && o->activeInHierarchy()) out.push_back(t);
+    return out;
+}
+
+// A volley on one enemy reads as one number; other texts at the spot go above, never on top.
+TEST_F(FloatingTextTest, TextsOfOneSpotAddUpOrStackInsteadOfOverprinting) {
+    const Color white = Color::white(), gold{1, 0.84f, 0, 1};
+    manager->ShowText("30", {}, white, {0, 0}, 22);
+    manager->ShowText("45", {0.1f, 0.05f}, white, {0, 0}, 22);
+    ASSERT_EQ(ShownTexts(*rt).size(), 1u);
+    EXPECT_EQ(Last()->floatingText->text, "75");
+
+    manager->ShowText("STEAL", {}, white, {0, 0}, 22);  // not a number
+    manager->ShowText("12", {}, gold, {0, 0}, 22);      // another colour
+    const std::vector<const FloatingText*> shown = ShownTexts(*rt);
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const Rect a = shown[i]->gameObject()->GetComponent<RectTransform>()->GetScreenRect();
+            const Rect b = shown[j]->gameObject()->GetComponent<RectTransform>()->GetScreenRect();
+            EXPECT_GE(std::fabs(a.center().y - b.center().y), 22) << shown[i]->floatingText->text << " on "
+                                                                  << shown[j]->floatingText->text;
+        }
+    EXPECT_EQ(Copies(), kPoolSize);
+
+    // Once a number has risen clear of the spot, the next hit starts a number of its own.
+    Advance(0.6);
+    const int before = static_cast<int>(ShownTexts(*rt).size());
+    manager->ShowText("30", {}, white, {0, 0}, 22);
+    EXPECT_EQ(Last()->floatingText->text, "30");
+    EXPECT_EQ(ScreenCentre(Last()).y, 360) << "nothing left in its way";
+    EXPECT_LE(static_cast<int>(ShownTexts(*rt).size()), std::max(before, kPoolSize));
 }
 
 TEST_F(FloatingTextTest, NothingShowsWithoutATemplateOrAPooledCopy) {
