@@ -23,6 +23,7 @@
 #include "game/defence/SpecialBoosters.h"
 #include "game/level_ui/HideOnKey.h"
 #include "game/level_ui/MenuManager.h"
+#include "game/level_ui/SwipeWarningText.h"
 #include "game/services/BlackScreenUI.h"
 
 namespace bowhold::content {
@@ -140,10 +141,26 @@ GameObject* MakeSpeedIndicator(GameObject* canvas) {
     return notice;
 }
 
+// The warning says what the refused swipe waits for; the strip is wide enough for each reason.
+GameObject* MakeSwipeWarning(GameObject* canvas) {
+    GameObject* warning = MakeNotice("SwipeWarning", canvas, At(kCentre, {0, -200}, {780, 48}),
+                                     Say(phrase::kSwipeWarning), kWarning);
+    auto* words = warning->AddComponent<SwipeWarningText>();
+    words->label = FindInTree(warning, "Text")->GetComponent<Text>();
+    using enum SwipeRefusal;
+    const std::pair<SwipeRefusal, Phrase> lines[] = {
+        {ExtraPowerLocked, phrase::kSwipeRightLocked}, {ExtraPowerUsed, phrase::kSwipeRightUsed},
+        {ExtraPowerAfterCastle, phrase::kSwipeRightAfterCastle}, {SpeedLocked, phrase::kSwipeDownLocked},
+        {SpeedNotInThisMode, phrase::kSwipeDownNotHere}, {SpeedSlowed, phrase::kSwipeDownSlowed},
+        {SpeedNoEnemy, phrase::kSwipeDownNoEnemy},
+    };
+    for (const auto& [why, phrase] : lines) words->lines[static_cast<size_t>(why)] = Say(phrase);
+    return warning;
+}
+
 void BuildIndicators(GameObject* canvas, MenuManager& menu) {
     menu.objSpeed = MakeSpeedIndicator(canvas);
-    menu.objSwipeWarning = MakeNotice("SwipeWarning", canvas, At(kCentre, {0, -200}, {620, 48}),
-                                      Say(phrase::kSwipeWarning), kWarning);
+    menu.objSwipeWarning = MakeSwipeWarning(canvas);
 }
 
 void BuildDodgeWidgets(GameObject* canvas, MenuManager& menu) {

@@ -8,6 +8,8 @@ const std::vector<Phrase>& AllPhrases() {
         kLevelTitle,    kLevel,          kDefend,          kPaused,           kResume,        kRetry,
         kHome,          kNext,           kVictory,         kDefeat,           kCastleFallen,  kSound,
         kMusic,         kLoading,        kSwipeWarning,    kDodgeTitle,       kDodgeInfo,     kOk,
+        kSwipeRightLocked, kSwipeRightUsed, kSwipeRightAfterCastle, kSwipeDownLocked, kSwipeDownNotHere,
+        kSwipeDownSlowed, kSwipeDownNoEnemy,
         kStrongerTutorial, kGrayLifeTutorial, kTiredTutorial, kBombTutorial, kGrayWall,     kCastle,
         kShop,          kClose,          kNotEnoughCoins,  kChooseLevel,      kFinale,
         kVictoryBanner, kCoinsWon,       kCoinCapReached,

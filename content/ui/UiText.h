@@ -30,6 +30,20 @@ inline constexpr Phrase kSound{"Sound", "Som"};
 inline constexpr Phrase kMusic{"Music", "Música"};
 inline constexpr Phrase kLoading{"LOADING...", "CARREGANDO..."};
 inline constexpr Phrase kSwipeWarning{"That swipe can't be used now", "Esse gesto não pode ser usado agora"};
+// What a refused swipe waits for; each fits the warning's strip on one line.
+inline constexpr Phrase kSwipeRightLocked{"Swiping right opens up once you win level 5",
+                                          "Deslizar para a direita libera ao vencer o nível 5"};
+inline constexpr Phrase kSwipeRightUsed{"One swipe right per level, and it is used",
+                                        "Um deslize para a direita por nível, e já foi usado"};
+inline constexpr Phrase kSwipeRightAfterCastle{"Swipe right works only before the castle button",
+                                               "Deslize à direita só antes de fortalecer o castelo"};
+inline constexpr Phrase kSwipeDownLocked{"Swiping down opens up once you win level 6",
+                                         "Deslizar para baixo libera ao vencer o nível 6"};
+inline constexpr Phrase kSwipeDownNotHere{"No speeding up on this level", "Não dá para acelerar neste nível"};
+inline constexpr Phrase kSwipeDownSlowed{"Swipe down works only at normal speed",
+                                         "Deslizar para baixo só vale na velocidade normal"};
+inline constexpr Phrase kSwipeDownNoEnemy{"Swipe down to speed up with enemies in range",
+                                          "Acelere deslizando para baixo com inimigos perto"};
 inline constexpr Phrase kDodgeTitle{"DODGE!", "DESVIE!"};
 inline constexpr Phrase kDodgeInfo{"Hold out until the timer runs out to win 5000 coins.",
                                    "Resista até o tempo acabar para ganhar 5000 moedas."};

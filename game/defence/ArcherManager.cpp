@@ -310,21 +310,29 @@ void ArcherManager::ReadSwipe() {
 }
 
 bool ArcherManager::TryExtraPower() {
-    const bool realLife = MenuManager::Instance && MenuManager::Instance->isRealLife();
-    if (!isUseExtraPower || ControlsLevelPass() < 5 || realLife) return false;
+    if (ControlsLevelPass() < 5) return Refuse(SwipeRefusal::ExtraPowerLocked);
+    if (!isUseExtraPower) return Refuse(SwipeRefusal::ExtraPowerUsed);
+    if (MenuManager::Instance && MenuManager::Instance->isRealLife()) return Refuse(SwipeRefusal::ExtraPowerAfterCastle);
     ExtraPower();
     return true;
 }
 
 bool ArcherManager::TryToggleSpeed() {
     const float scale = Time::timeScale();
-    if (!ThereIsEnemy() || ControlsLevelPass() < 6 || scale < 1) return false;
+    if (ControlsLevelPass() < 6) return Refuse(SwipeRefusal::SpeedLocked);
     for (const char* mode : {"isMinigameDodge", "isSwitchLevel", "isPremiumLevel", "isPlayEpicGameMode"})
-        if (Pref(mode) != 0) return false;
+        if (Pref(mode) != 0) return Refuse(SwipeRefusal::SpeedNotInThisMode);
+    if (scale < 1) return Refuse(SwipeRefusal::SpeedSlowed);
+    if (!ThereIsEnemy()) return Refuse(SwipeRefusal::SpeedNoEnemy);
     if (scale == 1) Time::SetTimeScale(GlobalValue::timeSpeedScale);
     else Time::SetTimeScale(1);
     PlayerPrefs::SetInt("isChangeSpeed", 1);
     return true;
+}
+
+bool ArcherManager::Refuse(SwipeRefusal why) {
+    swipeRefusal = why;
+    return false;
 }
 
 // Once per level run: the gray life grows by 10 per level passed, up to 2000, and is refilled.

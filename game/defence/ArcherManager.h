@@ -28,6 +28,19 @@ class Player_Archer;
 class Player_Cannon;
 class Slider;
 
+// Why a swipe did nothing, so the warning can say what the swipe waits for.
+enum class SwipeRefusal {
+    None,
+    ExtraPowerLocked,       // the right swipe before level 5 is won
+    ExtraPowerUsed,         // a second right swipe in one level
+    ExtraPowerAfterCastle,  // the right swipe once the castle is strengthened
+    SpeedLocked,            // the down swipe before level 6 is won
+    SpeedNotInThisMode,     // the modes that keep their own pace
+    SpeedSlowed,            // the down swipe in slow motion
+    SpeedNoEnemy,           // the down swipe with no enemy in range
+};
+inline constexpr int kSwipeRefusals = static_cast<int>(SwipeRefusal::SpeedNoEnemy) + 1;
+
 class ArcherManager : public Behaviour, public IListener {
 public:
     static ArcherManager* Instance;
@@ -93,6 +106,7 @@ public:
     bool lockSwipeGesture = false;  // the release of the current press is not a swipe
     bool isWaitToSwipeWarning = true;
     RoutineHandle myWaitToSwipeWarning;
+    SwipeRefusal swipeRefusal = SwipeRefusal::None;  // the last refused swipe's reason
 
     // --- booster state the set-up and the legendary switches touch; the boosters own the rest
     bool isCanLoadBooster = false;  // the equipped boosters may fill in this level
@@ -169,6 +183,7 @@ private:
     void ReadSwipe();
     bool TryExtraPower();
     bool TryToggleSpeed();
+    bool Refuse(SwipeRefusal why);
     Routine DoubleClickCountDown();
     Routine SwipeWarningCo();
 };

@@ -9,11 +9,13 @@
 
 #include "content/Content.h"
 #include "content/ui/UiText.h"
+#include "engine/FindInTree.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValue.h"
 #include "game/defence/TheFortrest.h"
 #include "game/level_ui/MenuManager.h"
+#include "game/level_ui/Tutorial.h"
 #include "tests/support/game/RuntimeFixture.h"
 
 namespace bowhold::test {
@@ -145,6 +147,34 @@ TEST_F(UiTextTest, TheHealthBarNamesItsPoolAndShowsTheOther) {
     Frames(1);
     EXPECT_EQ(Label("HealthCaption")->text, "CASTLE");
     EXPECT_EQ(Label("OtherPoolText")->text, "WALL 0/" + std::to_string(static_cast<int>(fortress->maxLifeGray)));
+}
+
+// A refused swipe's warning names what the swipe waits for, in the player's language.
+TEST_F(UiTextTest, TheSwipeWarningSaysWhatTheSwipeWaitsFor) {
+    struct Case {
+        SystemLanguage language;
+        Vector2 to;  // from the middle of the field
+        Phrase says;
+        bool english;
+    };
+    const Case cases[] = {{SystemLanguage::English, {940, 300}, content::phrase::kSwipeRightLocked, true},
+                          {SystemLanguage::English, {650, 80}, content::phrase::kSwipeDownLocked, true},
+                          {SystemLanguage::Portuguese, {940, 300}, content::phrase::kSwipeRightLocked, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says.en);
+        Restart();
+        Build(c.language, "3");  // a fresh store: neither swipe is open yet
+        for (Tutorial* card : rt->FindObjectsOfType<Tutorial>()) card->gameObject()->SetActive(false);
+        rt->input().QueuePress({640, 300});
+        Frames(1);
+        rt->input().QueueRelease(c.to);
+        Frames(2);
+        GameObject* warning = MenuManager::Instance->objSwipeWarning.get();
+        ASSERT_NE(warning, nullptr);
+        EXPECT_TRUE(warning->activeInHierarchy());
+        const Text* words = FindInTree(warning, "Text")->GetComponent<Text>();
+        EXPECT_EQ(words->text, c.english ? c.says.en : c.says.pt);
+    }
 }
 
 }  // namespace

@@ -346,6 +346,7 @@ TEST_F(SwipeTest, ARightSwipeGivesTheGrayLifeExtraPowerOncePerRun) {
     SwipeRight(300);
     EXPECT_EQ(fortress->currentLifeGray, 100);
     EXPECT_EQ(Pref("isSwipeWarning"), 1);
+    EXPECT_EQ(manager->swipeRefusal, SwipeRefusal::ExtraPowerUsed);
 }
 
 TEST_F(SwipeTest, ExtraPowerIsCappedAndNeedsTheStoryAndTheGrayLife) {
@@ -355,8 +356,8 @@ TEST_F(SwipeTest, ExtraPowerIsCappedAndNeedsTheStoryAndTheGrayLife) {
     EXPECT_EQ(fortress->maxLifeGray, 2000);
     EXPECT_EQ(fortress->currentLifeGray, 2000);
 
-    struct Case { int levelPass; bool realLife; };
-    for (const Case c : {Case{4, false}, Case{10, true}}) {
+    struct Case { int levelPass; bool realLife; SwipeRefusal why; };
+    for (const Case c : {Case{4, false, SwipeRefusal::ExtraPowerLocked}, Case{10, true, SwipeRefusal::ExtraPowerAfterCastle}}) {
         manager->isUseExtraPower = true;
         manager->isWaitToSwipeWarning = true;
         SetPref("isSwipeWarning", 0);
@@ -366,6 +367,7 @@ TEST_F(SwipeTest, ExtraPowerIsCappedAndNeedsTheStoryAndTheGrayLife) {
         SwipeRight(200);
         EXPECT_EQ(fortress->maxLifeGray, 240) << c.levelPass;
         EXPECT_EQ(Pref("isSwipeWarning"), 1) << c.levelPass;
+        EXPECT_EQ(manager->swipeRefusal, c.why) << c.levelPass;
     }
 }
 
@@ -378,9 +380,15 @@ TEST_F(SwipeTest, ADownSwipeTogglesTheSpeedOnlyInPlainPlayWithAnEnemyInRange) {
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(Pref("isSwipeWarning"), 0);
 
-    struct Case { const char* key; int levelPass; bool enemy; };
-    const Case refused[] = {{"isPlayEpicGameMode", 6, true}, {"isMinigameDodge", 6, true}, {"isSwitchLevel", 6, true},
-                            {"isPremiumLevel", 6, true},     {nullptr, 5, true},            {nullptr, 6, false}};
+    using enum SwipeRefusal;
+    struct Case { const char* key; int levelPass; bool enemy; float scale; SwipeRefusal why; };
+    const Case refused[] = {{"isPlayEpicGameMode", 6, true, 1, SpeedNotInThisMode},
+                            {"isMinigameDodge", 6, true, 1, SpeedNotInThisMode},
+                            {"isSwitchLevel", 6, true, 1, SpeedNotInThisMode},
+                            {"isPremiumLevel", 6, true, 1, SpeedNotInThisMode},
+                            {nullptr, 5, true, 1, SpeedLocked},
+                            {nullptr, 6, false, 1, SpeedNoEnemy},
+                            {nullptr, 6, true, 0.25f, SpeedSlowed}};
     for (const Case& c : refused) {
         Advance(1.1);  // lets the previous warning end
         SetPref("isSwipeWarning", 0);
@@ -389,9 +397,12 @@ TEST_F(SwipeTest, ADownSwipeTogglesTheSpeedOnlyInPlainPlayWithAnEnemyInRange) {
         if (c.key) SetPref(c.key, 1);
         GlobalValue::SetLevelPass(c.levelPass);
         EnemyInRange(c.enemy);
+        Time::SetTimeScale(c.scale);
         SwipeDown();
-        EXPECT_EQ(Time::timeScale(), 1) << (c.key ? c.key : "") << c.levelPass << c.enemy;
+        EXPECT_EQ(Time::timeScale(), c.scale) << (c.key ? c.key : "") << c.levelPass << c.enemy;
         EXPECT_EQ(Pref("isSwipeWarning"), 1) << (c.key ? c.key : "") << c.levelPass << c.enemy;
+        EXPECT_EQ(manager->swipeRefusal, c.why) << (c.key ? c.key : "") << c.levelPass << c.enemy;
+        Time::SetTimeScale(1);
     }
 }
 
