@@ -1,6 +1,7 @@
 #include "tools/artsheet/ContactSheet.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/gfx/OffscreenRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace bowhold::tools {
 namespace {
@@ -165,6 +167,58 @@ std::string WriteEffectShot(const std::string& path) {
             ++i;
         }
     });
+}
+
+std::string WriteWorldSheet(const std::string& path) {
+    // The first level of each world, past its opening, with the first attackers walking in.
+    struct World {
+        const char* level;
+        const char* title;
+    };
+    static const World kWorlds[] = {{"1", "1-10 green hills"},  {"11", "11-20 desert"},  {"21", "21-30 peaks"},
+                                    {"31", "31-40 autumn woods"}, {"41", "41-50 volcano"}, {"51", "51-60 snow"},
+                                    {"61", "61-70 marsh"},        {"201", "201-202 the dark keep"}};
+    constexpr int kShotW = 1280, kShotH = 720, kCols = 2;
+    constexpr int kCount = static_cast<int>(sizeof kWorlds / sizeof kWorlds[0]);
+    constexpr int kTileW = kShotW / 2, kTileH = kShotH / 2;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kTileW * kCols, kTileH * ((kCount + kCols - 1) / kCols), 32,
+                                                        SDL_PIXELFORMAT_RGB888);
+    if (!sheet) return SDL_GetError();
+    std::string error;
+    for (int i = 0; i < kCount && error.empty(); ++i) {
+        Runtime runtime(RuntimeOptions{1, true});
+        content::RegisterContent(runtime);
+        content::CreateBootObjects();
+        if (!runtime.LoadSceneNow(kWorlds[i].level)) {
+            error = std::string("no scene ") + kWorlds[i].level;
+            break;
+        }
+        runtime.Advance(9);
+        // The backdrop is what is compared here: the HUD and any lesson card are put away.
+        for (Canvas* canvas : runtime.FindObjectsOfType<Canvas>()) canvas->gameObject()->SetActive(false);
+        gfx::OffscreenRenderer offscreen(kShotW, kShotH);
+        if (!offscreen.ok()) {
+            error = offscreen.error();
+            break;
+        }
+        offscreen.Draw(runtime);
+        gfx::TextStyle style;
+        style.pixelSize = 28;
+        const gfx::TextImage label = offscreen.frame()->text().Get(kWorlds[i].title, style);
+        if (label.texture) {
+            const SDL_Rect back{12, 12, label.width + 16, label.height + 8};
+            SDL_SetRenderDrawColor(offscreen.renderer(), 20, 20, 30, 200);
+            SDL_RenderFillRect(offscreen.renderer(), &back);
+            const SDL_Rect rect{20, 16, label.width, label.height};
+            SDL_RenderCopy(offscreen.renderer(), label.texture, nullptr, &rect);
+        }
+        SDL_RenderFlush(offscreen.renderer());
+        SDL_Rect tile{(i % kCols) * kTileW, (i / kCols) * kTileH, kTileW, kTileH};
+        if (SDL_BlitScaled(offscreen.surface(), nullptr, sheet, &tile) != 0) error = SDL_GetError();
+    }
+    if (error.empty() && IMG_SavePNG(sheet, path.c_str()) != 0) error = IMG_GetError();
+    SDL_FreeSurface(sheet);
+    return error;
 }
 
 std::string WriteContactSheet(const std::string& path) {

@@ -12,6 +12,10 @@ std::string WriteContactSheet(const std::string& path);
 // The flying kinds at their hovering height over a level's backdrop: do they read against the sky?
 std::string WriteFlyerShot(const std::string& path);
 
+// The first level of every world, past its opening and without the HUD, two to a row at half size:
+// the backdrops side by side.
+std::string WriteWorldSheet(const std::string& path);
+
 // Every effect, bullet and ball drawing in a grid over a level's backdrop.
 std::string WriteEffectShot(const std::string& path);
 

@@ -3,6 +3,7 @@
 //   bowhold_artsheet SHEET.png          every enemy and boss of the roster, standing and striking
 //   bowhold_artsheet --flyers SHOT.png  the flying kinds over a level's sky
 //   bowhold_artsheet --effects SHOT.png every effect, bullet and ball drawing
+//   bowhold_artsheet --worlds SHEET.png the backdrop of every world of the story
 //   bowhold_artsheet --timing [LEVEL]   what the first frame of a level costs in drawing the art
 
 #include <SDL.h>
@@ -56,13 +57,16 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (argc >= 2 && std::strcmp(argv[1], "--timing") == 0) return Timing(argc >= 3 ? argv[2] : "1");
     const std::string mode = argc == 3 ? argv[1] : "";
-    if (!(argc == 2 && argv[1][0] != '-') && mode != "--flyers" && mode != "--effects") {
-        std::fprintf(stderr, "usage: bowhold_artsheet SHEET.png | --flyers SHOT.png | --effects SHOT.png | --timing [LEVEL]\n");
+    if (!(argc == 2 && argv[1][0] != '-') && mode != "--flyers" && mode != "--effects" && mode != "--worlds") {
+        std::fprintf(stderr,
+                     "usage: bowhold_artsheet SHEET.png | --flyers SHOT.png | --effects SHOT.png | --worlds SHEET.png | "
+                     "--timing [LEVEL]\n");
         return 2;
     }
     const std::string out = argv[argc - 1];
     const std::string error = mode == "--flyers"    ? bowhold::tools::WriteFlyerShot(out)
                               : mode == "--effects" ? bowhold::tools::WriteEffectShot(out)
+                              : mode == "--worlds"  ? bowhold::tools::WriteWorldSheet(out)
                                                     : bowhold::tools::WriteContactSheet(out);
     if (!error.empty()) {
         std::fprintf(stderr, "bowhold_artsheet: %s\n", error.c_str());
