@@ -77,6 +77,34 @@ void SpikedClub(Painter& p, const ArtContext&) {
     Fist(p, kHide);
 }
 
+// The armoured brute: a horned iron cap, a spiked shoulder plate and a heavy cleaver.
+void HelmedBruteHead(Painter& p, const ArtContext& ctx) {
+    BruteHead(p, ctx);
+    Shape(p, {{0.1f, 0.3f}, {0.16f, 0.4f}, {0.28f, 0.44f}, {0.42f, 0.38f}, {0.44f, 0.28f}}, kIron);
+    for (float x : {0.18f, 0.3f}) p.FillCircle({x, 0.36f}, 0.012f, Lighten(kIron, 0.5f));
+    Shape(p, {{0.36f, 0.38f}, {0.48f, 0.48f}, {0.42f, 0.34f}}, kTusk, kLine * 0.8f);
+}
+
+void PlatedBruteBody(Painter& p, const ArtContext& ctx) {
+    BruteBody(p, ctx);
+    Ball(p, {0.12f, 0.6f}, 0.13f, kIron);
+    for (float a : {1.4f, 2.0f, 2.6f}) {
+        const Vector2 d{std::cos(a), std::sin(a)};
+        Shape(p, {Vector2{0.12f, 0.6f} + d * 0.11f + Vector2{-d.y, d.x} * 0.025f, Vector2{0.12f, 0.6f} + d * 0.2f,
+                  Vector2{0.12f, 0.6f} + d * 0.11f - Vector2{-d.y, d.x} * 0.025f},
+              kTusk, kLine * 0.7f);
+    }
+    Box(p, {0.12f, 0.16f}, {0.36f, 0.12f}, 0.03f, kIron, kLine * 0.8f);
+}
+
+void BruteCleaver(Painter& p, const ArtContext&) {
+    Limb(p, {0, 0.2f}, {0, -0.32f}, 0.03f, 0.03f, kWood);
+    Shape(p, {{-0.04f, -0.26f}, {0.2f, -0.26f}, {0.22f, -0.72f}, {-0.04f, -0.66f}}, Rgb(0xd8dce4));
+    p.Line({0.2f, -0.3f}, {0.21f, -0.7f}, kLine, {1, 1, 1, 0.8f});
+    p.FillCircle({0.04f, -0.34f}, 0.025f, kShadow);
+    Fist(p, kHide);
+}
+
 // --- golem
 
 void Rock(Painter& p, Vector2 c, Vector2 r, int seed, Color fill) {
@@ -125,6 +153,32 @@ void StoneFist(Painter& p, const ArtContext&) {
     for (int i = 0; i < 3; ++i) p.Line({-0.12f, -0.02f - 0.07f * static_cast<float>(i)}, {-0.03f, -0.03f - 0.07f * static_cast<float>(i)},
                                        kLine, Shade(kStone, 0.55f));
     p.FillCircle({0.05f, -0.15f}, 0.02f, WithAlpha(kEmber, 0.7f));
+}
+
+// The great golem: crystals grown through its shoulders and crown, its core glowing through.
+void Crystals(Painter& p, const Pts& feet, float h) {
+    const Color ice = Rgb(0x9ae8ff);
+    int i = 0;
+    for (Vector2 f : feet) {
+        const float lean = 0.04f * Jitter(40 + i), hh = h * (0.8f + 0.25f * Jitter(50 + i));
+        Shaded(p, {{f.x - 0.03f, f.y}, {f.x + 0.03f, f.y}, {f.x + 0.035f + lean, f.y + hh * 0.7f}, {f.x + lean, f.y + hh},
+                   {f.x - 0.035f + lean, f.y + hh * 0.7f}},
+               Lighten(ice, 0.5f), ice, kLine * 0.7f);
+        ++i;
+    }
+}
+
+void CrystalGolemHead(Painter& p, const ArtContext& ctx) {
+    GolemHead(p, ctx);
+    Crystals(p, {{0.2f, 0.34f}, {0.3f, 0.36f}, {0.38f, 0.32f}}, 0.12f);
+}
+
+// The crystals stand above the body's sprite: the part asks for the room.
+constexpr gfx::ArtMargin kCrystalRoom{0, 0, 0, 0.2f};
+
+void CrystalGolemBody(Painter& p, const ArtContext& ctx) {
+    GolemBody(p, ctx);
+    Crystals(p, {{0.02f, 0.6f}, {0.1f, 0.66f}, {0.18f, 0.64f}, {0.38f, 0.64f}, {0.46f, 0.66f}, {0.54f, 0.6f}}, 0.22f);
 }
 
 // --- the golem lord: the bosses of the golem rig, a hulk of boulders held together by a molten
@@ -363,15 +417,44 @@ void Stinger(Painter& p, const ArtContext&) {
     Disc(p, {0, 0.02f}, 0.055f, kFlesh);
 }
 
+// The seer: a ring of horns for a crest, a slit pupil, and an orb it shoots from.
+void SeerBody(Painter& p, const ArtContext& ctx) {
+    EyeBody(p, ctx);
+    p.FillCircle({0.18f, 0.44f}, 0.1f, Rgb(0x9aff6a));
+    p.FillCircle({0.18f, 0.44f}, 0.075f, Rgb(0x4ac83a));
+    p.FillEllipse({0.17f, 0.44f}, {0.014f, 0.07f}, kInk);
+    Gloss(p, {0.14f, 0.5f}, {0.028f, 0.02f}, 0.9f);
+}
+
+void SeerCrest(Painter& p, const ArtContext&) {
+    for (int i = 0; i < 4; ++i) {
+        const float x = 0.1f + 0.1f * static_cast<float>(i), lean = 0.03f * static_cast<float>(i) - 0.04f;
+        Shape(p, {{x - 0.03f, 0.03f}, {x + 0.03f, 0.03f}, {x + lean, 0.3f - 0.03f * std::abs(static_cast<float>(i) - 1.5f)}},
+              Rgb(0x4a2a50));
+    }
+}
+
+void SeerOrb(Painter& p, const ArtContext&) {
+    Disc(p, {0, 0.02f}, 0.055f, kFlesh);
+    p.FillRadialGradient({0, -0.14f}, {0.13f, 0.13f}, Rgb(0x9aff6a, 0.7f), Rgb(0x9aff6a, 0));
+    Ball(p, {0, -0.14f}, 0.07f, Rgb(0xc8ffb0), kLine * 0.7f);
+}
+
 }  // namespace
 
 void RegisterBeastArt(gfx::ArtRegistry& r) {
     RegisterRig(r, "brute", {{BruteLoin}, {BruteLeg}, {BruteBody}, {BruteHead}, {BruteArm}, {SpikedClub}, {}});
     RegisterRig(r, "golem", {{GolemHips}, {GolemLeg}, {GolemBody}, {GolemHead}, {GolemArm}, {StoneFist}, {}});
+    RegisterRig(r, "brute_armoured",
+                {{BruteLoin}, {BruteLeg}, {PlatedBruteBody}, {HelmedBruteHead}, {BruteArm}, {BruteCleaver}, {}});
+    RegisterRig(r, "golem_crystal",
+                {{GolemHips}, {GolemLeg}, {CrystalGolemBody, false, kCrystalRoom}, {CrystalGolemHead}, {GolemArm}, {StoneFist}, {}});
     RegisterRig(r, "golem_lord", Live({{LordHips}, {LordLeg}, {LordBody}, {LordHead}, {LordArm}, {LordFist}, {}}));
     RegisterRig(r, "pig", {{BoarHips}, {BoarLeg}, {BoarBody}, {BoarHead}, {BoarArm}, {Cleaver}, {}});
     RegisterRig(r, "hand", {{Vapour}, {VapourTail}, {HandPalm}, {HandFingers}, {Tendril}, {DarkOrb}, {}});
     RegisterRig(r, "eye", {{EyeRoot}, {Tentacle}, {EyeBody, false, {0.42f, 0.02f, 0.42f, 0.16f}}, {EyeCrest}, {ArmTentacle}, {Stinger}, {}});
+    RegisterRig(r, "eye_seer",
+                {{EyeRoot}, {Tentacle}, {SeerBody, false, {0.42f, 0.02f, 0.42f, 0.16f}}, {SeerCrest}, {ArmTentacle}, {SeerOrb}, {}});
 }
 
 }  // namespace bowhold::content::art

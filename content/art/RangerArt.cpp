@@ -66,6 +66,29 @@ void MageStaff(Painter& p, const ArtContext&) {
     Fist(p, kShadow);
 }
 
+// The mysterious mage: a wide-brimmed pointed hat with a star over a bearded shadow.
+void WizardHat(Painter& p, const ArtContext&) {
+    Shape(p, {{0.08f, 0.06f}, {0.26f, 0.06f}, {0.2f, -0.02f}, {0.16f, 0.02f}}, Rgb(0xf4f0e8), kLine * 0.8f);
+    Oval(p, {0.2f, 0.18f}, {0.12f, 0.12f}, kShadow, kLine * 0.8f);
+    GlowEyes(p, {0.15f, 0.2f}, {0.22f, 0.2f}, 0.02f, Rgb(0xc89aff));
+    Shape(p, {{0.0f, 0.28f}, {0.2f, 0.24f}, {0.5f, 0.3f}, {0.4f, 0.36f}, {0.06f, 0.34f}}, kCloth);
+    Shape(p, {{0.1f, 0.33f}, {0.4f, 0.34f}, {0.36f, 0.42f}, {0.44f, 0.5f}, {0.3f, 0.44f}, {0.18f, 0.42f}}, kCloth);
+    Shape(p, StarPoints({0.26f, 0.38f}, 0.035f, 0.015f, 5), kGold, kLine * 0.5f);
+    p.Polyline(Pts{{0.0f, 0.28f}, {0.2f, 0.24f}, {0.5f, 0.3f}}, kLine * 1.4f, kGold);
+}
+
+// A crooked staff holding an orb in a ring.
+void OrbStaff(Painter& p, const ArtContext&) {
+    Pts crook = Curve({0, 0.62f}, {0.05f, 0.0f}, {0, -0.46f}, 8);
+    p.Polyline(crook, 0.05f + 2 * kLine, kInk);
+    p.Polyline(crook, 0.05f, kWood);
+    const Color orb = Rgb(0xc89aff);
+    p.StrokeCircle({0, -0.6f}, 0.11f, kLine * 1.6f, kGold);
+    p.FillRadialGradient({0, -0.6f}, {0.16f, 0.16f}, WithAlpha(orb, 0.6f), WithAlpha(orb, 0));
+    Ball(p, {0, -0.6f}, 0.07f, Lighten(orb, 0.3f), kLine * 0.7f);
+    Fist(p, kShadow);
+}
+
 // --- bomber
 
 void GoblinHead(Painter& p, const ArtContext&) {
@@ -139,6 +162,55 @@ void LitBomb(Painter& p, const ArtContext&) {
     Fist(p, kGoblin, {0.0f, 0.02f});
 }
 
+// The kamikaze: a keg on its back and dynamite strapped across its chest.
+void KamikazeVest(Painter& p, const ArtContext& ctx) {
+    Box(p, {0.36f, 0.14f}, {0.22f, 0.46f}, 0.08f, kWood);
+    for (float y : {0.22f, 0.5f}) p.Line({0.36f, y}, {0.58f, y}, 0.025f, kIron);
+    BomberVest(p, ctx);
+    for (int i = 0; i < 4; ++i) {
+        const float x = 0.12f + 0.07f * static_cast<float>(i);
+        Box(p, {x, 0.3f}, {0.055f, 0.2f}, 0.015f, Rgb(0xd8443a), kLine * 0.7f);
+        p.Line({x + 0.027f, 0.5f}, {x + 0.04f, 0.56f}, kLine * 0.7f, Rgb(0xd8c090));
+    }
+    p.Line({0.1f, 0.4f}, {0.4f, 0.4f}, 0.03f, Shade(kLeather, 0.6f));
+}
+
+void KamikazeHead(Painter& p, const ArtContext& ctx) {
+    GoblinHead(p, ctx);
+    p.Line({0.1f, 0.28f}, {0.44f, 0.3f}, 0.05f, Rgb(0xf4f0e8));
+    p.FillCircle({0.22f, 0.29f}, 0.022f, Rgb(0xd8443a));
+    CurveLine(p, {0.44f, 0.3f}, {0.5f, 0.26f}, {0.49f, 0.16f}, 0.03f, Rgb(0xf4f0e8), 6);
+}
+
+// A bundle of dynamite, its fuse lit.
+void Dynamite(Painter& p, const ArtContext&) {
+    for (float x : {-0.06f, 0.0f, 0.06f}) Box(p, {x - 0.03f, -0.32f}, {0.06f, 0.3f}, 0.015f, Rgb(0xd8443a), kLine * 0.7f);
+    p.Line({-0.09f, -0.2f}, {0.09f, -0.2f}, 0.03f, Rgb(0x5a4a3a));
+    p.Line({0, -0.32f}, {0.04f, -0.42f}, kLine * 0.8f, Rgb(0xd8c090));
+    Shape(p, StarPoints({0.04f, -0.44f}, 0.05f, 0.02f, 6), Rgb(0xffd84a), kLine * 0.5f);
+    Fist(p, kGoblin, {0.0f, 0.02f});
+}
+
+// The sapper: a sack of bombs on its back and an iron pot for a helmet.
+void SapperVest(Painter& p, const ArtContext& ctx) {
+    Lit(p, OvalPoints({0.46f, 0.44f}, {0.14f, 0.22f}, 16), Rgb(0xc8b08a));
+    for (Vector2 c : {Vector2{0.5f, 0.66f}, Vector2{0.42f, 0.68f}}) SmallBomb(p, c, 0.05f);
+    BomberVest(p, ctx);
+}
+
+void SapperHead(Painter& p, const ArtContext& ctx) {
+    GoblinHead(p, ctx);
+    Shape(p, {{0.06f, 0.3f}, {0.48f, 0.3f}, {0.44f, 0.36f}, {0.4f, 0.46f}, {0.14f, 0.46f}, {0.1f, 0.36f}}, kIron);
+    p.Line({0.04f, 0.3f}, {0.5f, 0.3f}, kLine * 1.6f, Shade(kIron, 0.6f));
+    for (float x : {0.18f, 0.3f}) p.FillCircle({x, 0.4f}, 0.012f, Lighten(kIron, 0.5f));
+}
+
+void BigBomb(Painter& p, const ArtContext&) {
+    SmallBomb(p, {0, -0.14f}, 0.17f);
+    Shape(p, StarPoints({0.09f, 0.08f}, 0.07f, 0.03f, 6), Rgb(0xffd84a), kLine * 0.5f);
+    Fist(p, kGoblin, {0.0f, 0.02f});
+}
+
 // The bomb in flight, its fuse burning.
 void ThrownBombArt(Painter& p, const ArtContext& ctx) {
     const float s = std::min(ctx.size.x, ctx.size.y);
@@ -199,6 +271,36 @@ void Musket(Painter& p, const ArtContext&) {
     Fist(p, kSkin);
 }
 
+// The sharpshooter: a cowl with a monocle scope, a bandolier and a long scoped rifle.
+void SharpshooterHead(Painter& p, const ArtContext&) {
+    const Color cowl = Rgb(0x5a5648);
+    Shape(p, {{0.06f, 0.06f}, {0.4f, 0.04f}, {0.46f, 0.24f}, {0.42f, 0.44f}, {0.26f, 0.48f}, {0.1f, 0.42f}, {0.04f, 0.26f}}, cowl);
+    HeadBall(p, kSkin, {0.2f, 0.22f}, 0.12f);
+    Disc(p, {0.14f, 0.25f}, 0.04f, kIron, kLine * 0.8f);
+    p.FillCircle({0.14f, 0.25f}, 0.026f, Rgb(0xff5a3a));
+    p.Line({0.14f, 0.25f}, {0.3f, 0.3f}, kLine, kIron);
+    Shape(p, {{0.04f, 0.1f}, {0.3f, 0.08f}, {0.28f, 0.16f}, {0.06f, 0.17f}}, Shade(cowl, 0.85f), kLine * 0.8f);
+}
+
+void SharpshooterCoat(Painter& p, const ArtContext& ctx) {
+    MusketeerCoat(p, ctx);
+    p.Polyline(Pts{{0.1f, 0.66f}, {0.46f, 0.1f}}, 0.06f + 2 * kLine, kInk);
+    p.Polyline(Pts{{0.1f, 0.66f}, {0.46f, 0.1f}}, 0.06f, Rgb(0x5a3e2a));
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 c = Vector2::Lerp({0.14f, 0.6f}, {0.42f, 0.16f}, static_cast<float>(i) / 4);
+        p.FillRect({c.x - 0.012f, c.y - 0.02f}, {0.024f, 0.04f}, kGold);
+    }
+}
+
+void ScopedRifle(Painter& p, const ArtContext&) {
+    Shape(p, {{-0.045f, 0.02f}, {0.03f, 0.0f}, {0.08f, 0.3f}, {0.0f, 0.34f}, {-0.05f, 0.18f}}, kWood);
+    Box(p, {-0.05f, -0.26f}, {0.07f, 0.28f}, 0.02f, kWood, kLine * 0.9f);
+    Box(p, {-0.025f, -0.78f}, {0.03f, 0.54f}, 0.01f, kIron, kLine * 0.8f);
+    Box(p, {0.03f, -0.4f}, {0.05f, 0.26f}, 0.02f, Shade(kIron, 0.8f), kLine * 0.8f);
+    for (float y : {-0.41f, -0.13f}) p.FillEllipse({0.055f, y}, {0.03f, 0.015f}, Rgb(0x8ee6ff));
+    Fist(p, kSkin);
+}
+
 // --- archer
 
 void HoodedArcherHead(Painter& p, const ArtContext&) {
@@ -253,12 +355,18 @@ void Crossbow(Painter& p, const ArtContext&) {
 
 void RegisterRangerArt(gfx::ArtRegistry& r) {
     RegisterRig(r, "mage", {{MageSkirt}, {RobeLeg}, {MageRobe}, {MageHood}, {MageSleeve}, {MageStaff}, {}});
+    RegisterRig(r, "mage_mystic", {{MageSkirt}, {RobeLeg}, {MageRobe}, {WizardHat}, {MageSleeve}, {OrbStaff}, {}});
     RegisterRig(r, "bomber", {{BomberShorts}, {GoblinLeg}, {BomberVest}, {GoblinHead}, {GoblinArm}, {LitBomb}, {}});
     RegisterRig(r, "bomber_balloon",
                 {{BomberShorts}, {GoblinLeg}, {BalloonVest, true}, {GoblinHead}, {GoblinArm}, {LitBomb}, {}});
+    RegisterRig(r, "bomber_kamikaze",
+                {{BomberShorts}, {GoblinLeg}, {KamikazeVest}, {KamikazeHead}, {GoblinArm}, {Dynamite}, {}});
+    RegisterRig(r, "bomber_sapper", {{BomberShorts}, {GoblinLeg}, {SapperVest}, {SapperHead}, {GoblinArm}, {BigBomb}, {}});
     r.Register("bomber.bomb", ThrownBombArt, true);
     RegisterRig(r, "marksman",
                 {{CoatTails}, {MusketeerLeg}, {MusketeerCoat}, {MusketeerHead}, {CoatArm}, {Musket}, {}});
+    RegisterRig(r, "marksman_sharp",
+                {{CoatTails}, {MusketeerLeg}, {SharpshooterCoat}, {SharpshooterHead}, {CoatArm}, {ScopedRifle}, {}});
     RegisterRig(r, "archer",
                 {{ArcherSkirt}, {ArcherLeg}, {ArcherJerkin}, {HoodedArcherHead}, {ArcherArm}, {Crossbow}, {}});
 }

@@ -1,4 +1,4 @@
-// Foot soldiers: the skeleton warrior, the barbarian, the armoured warrior and the peasant. Colours
+// Foot soldiers: the skeleton warrior, the barbarian, the armoured and the light warrior, the peasant. Colours
 // are light where the rig's tint should speak (bone, skin, steel, linen) and dark where it should not.
 
 #include "content/art/ArtFamilies.h"
@@ -183,6 +183,41 @@ void LongSword(Painter& p, const ArtContext&) {
     Fist(p, kLeather);
 }
 
+// The light warrior: an open kettle hat over the face, mail under a tabard, boots and a spear.
+void KettleHat(Painter& p, const ArtContext&) {
+    HeadBall(p, kSkin, {0.26f, 0.2f}, 0.16f);
+    Eye(p, {0.16f, 0.22f}, 0.026f);
+    Shape(p, {{0.1f, 0.19f}, {0.05f, 0.15f}, {0.1f, 0.14f}}, Shade(kSkin, 0.9f));
+    p.Line({0.34f, 0.3f}, {0.3f, 0.06f}, kLine * 1.2f, kLeather);
+    Shaded(p, OvalPoints({0.26f, 0.34f}, {0.15f, 0.11f}, 16), Lighten(kSteel, 0.2f), Shade(kSteel, 0.75f));
+    Oval(p, {0.25f, 0.3f}, {0.25f, 0.04f}, kSteel);
+    p.Line({0.26f, 0.44f}, {0.26f, 0.32f}, kLine * 0.8f, Shade(kSteel, 0.6f));
+}
+
+void MailShirt(Painter& p, const ArtContext&) {
+    const Color mail = Shade(kSteel, 0.85f);
+    Torso(p, mail, 0.76f, 0.6f);
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 5; ++col)
+            p.StrokeArc({0.14f + 0.08f * static_cast<float>(col) + (row % 2) * 0.04f, 0.14f + 0.1f * static_cast<float>(row)},
+                        {0.03f, 0.025f}, 180, 180, kLine * 0.5f, Shade(mail, 0.6f));
+    Lit(p, {{0.2f, 0.0f}, {0.4f, 0.0f}, {0.4f, 0.66f}, {0.2f, 0.66f}}, Rgb(0xc83a32));
+    Shape(p, {{0.26f, 0.44f}, {0.34f, 0.44f}, {0.34f, 0.34f}, {0.3f, 0.28f}, {0.26f, 0.34f}}, Rgb(0xf0c84a), kLine * 0.7f);
+    Belt(p, kLeather, Rgb(0xf0c84a), 0.06f);
+}
+
+void MailSkirt(Painter& p, const ArtContext&) {
+    Hips(p, Shade(kSteel, 0.85f), 0.42f);
+    Lit(p, {{0.17f, 0.02f}, {0.33f, 0.02f}, {0.33f, kWaistTop}, {0.17f, kWaistTop}}, Rgb(0xc83a32));
+}
+
+void Spear(Painter& p, const ArtContext&) {
+    Limb(p, {0, 0.66f}, {0, -0.5f}, 0.024f, 0.024f, kWood);
+    Shaded(p, {{0, -0.46f}, {0.055f, -0.58f}, {0, -0.78f}, {-0.055f, -0.58f}}, Lighten(kSteel, 0.3f), Shade(kSteel, 0.75f));
+    Box(p, {-0.03f, -0.5f}, {0.06f, 0.06f}, 0.01f, kLeather, kLine * 0.7f);
+    Fist(p, kLeather);
+}
+
 // --- peasant
 
 void PeasantHead(Painter& p, const ArtContext&) {
@@ -241,6 +276,9 @@ void RegisterSoldierArt(gfx::ArtRegistry& r) {
                  {BarbarianBody}, {BarbarianHead}, {BarbarianArm}, {BattleAxe}, {}});
     RegisterRig(r, "warrior",
                 {{Tassets}, {WarriorLeg}, {Breastplate}, {GreatHelm}, {WarriorArm}, {LongSword}, {}});
+    RegisterRig(r, "warrior_light",
+                {{MailSkirt}, {[](Painter& p, const ArtContext&) { TrouserLeg(p, Rgb(0x9a7a5a), kLeather); }}, {MailShirt},
+                 {KettleHat}, {[](Painter& p, const ArtContext&) { SleeveArm(p, Shade(kSteel, 0.85f), kSkin); }}, {Spear}, {}});
     RegisterRig(r, "peasant",
                 {{PeasantHips}, {PeasantLeg}, {PeasantTunic}, {PeasantHead}, {PeasantArm}, {Pitchfork}, {}});
 }

@@ -25,6 +25,11 @@ std::string_view EnemyArtFamily(const EnemyData& data) {
         {roster::kRobot3, "robot_scout"},    {roster::kRobot4, "robot_gunner"}, {roster::kRobot5, "robot_sentinel"},
         {roster::kRobot6, "robot_boiler"},   {roster::kRobot7, "robot_coil"},   {roster::kRobot8, "robot_heavy"},
         {roster::kRobot9, "robot_warden"},   {roster::kRobot10, "robot_mech"},
+        // Troops of one rig dressed for their trade.
+        {roster::kLeightWarrior, "warrior_light"}, {roster::kMysteriousMage, "mage_mystic"},
+        {roster::kSharpshooter, "marksman_sharp"},  {roster::kKamikazeBomber, "bomber_kamikaze"},
+        {roster::kThrowBomber2, "bomber_sapper"},   {roster::kE2_2, "brute_armoured"},
+        {roster::kFlyingOneEye1, "eye_seer"},      {roster::kE4_2, "golem_crystal"},
         {roster::kThrowBomber1, "bomber_balloon"},  // the one that flies
         // Ogres and demons of every rank.
         {roster::kBoss1Mega, "ogre_mega"},   {roster::kBoss2, "ogre_brute"},   {roster::kBoss22, "ogre_warlord"},

@@ -98,11 +98,17 @@ constexpr PartTints kPartTints[] = {
     {"witch", 0.45f, 0.8f, 1, 0.3f},
 };
 
-Color PartTint(const EnemyData& data, std::string_view bone) {
-    const std::string_view family = EnemyArtFamily(data);
-    const PartTints* t = &kDefaultTints;
+const PartTints* FindTints(std::string_view family) {
     for (const PartTints& row : kPartTints)
-        if (row.family == family) t = &row;
+        if (row.family == family) return &row;
+    return nullptr;
+}
+
+// A design of its own takes its rig's shares unless it has a row of its own.
+Color PartTint(const EnemyData& data, std::string_view bone) {
+    const PartTints* t = FindTints(EnemyArtFamily(data));
+    if (!t) t = FindTints(data.rig);
+    if (!t) t = &kDefaultTints;
     float strength = 1;
     if (bone == "head") strength = t->head;
     else if (bone == "arm") strength = t->arm;

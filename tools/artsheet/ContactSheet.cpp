@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kPixelsPerUnit = 64;  // a phone shows about 71
 constexpr float kCellWidth = 3.4f, kBossCellWidth = 6.2f;
-constexpr float kTroopRow = 3.3f, kBossRow = 7.2f;
+constexpr float kTroopRow = 3.9f, kBossRow = 7.2f;  // the tallest troop (Robot 10, 1.4) fits
 constexpr float kLabel = 0.5f;  // room under the feet for the name
 constexpr int kTroopsPerRow = 6, kBossesPerRow = 4;
 
