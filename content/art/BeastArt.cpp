@@ -1,4 +1,4 @@
-// Brutes and creatures: the tusked brute, the stone golem and its lord, the boar warrior, the witch's giant hand
+// Brutes and creatures: the tusked brute, the stone golem, its lord and the iron golem, the boar warrior, the witch's giant hand
 // and the flying one-eye.
 
 #include <cmath>
@@ -260,6 +260,68 @@ void LordFist(Painter& p, const ArtContext&) {
     Seam(p, {{0.04f, -0.3f}, {0.1f, -0.18f}, {0.16f, -0.22f}}, 0.012f);
 }
 
+// --- the iron golem: the lord's frame cast in riveted iron plates, a furnace glowing in its chest
+// and a smokestack on its shoulders.
+
+constexpr Color kCastIron = Rgb(0xb8bcc8);
+
+void Plate(Painter& p, Vector2 min, Vector2 size, Color fill) {
+    Box(p, min, size, std::min(size.x, size.y) * 0.2f, fill);
+    for (Vector2 c : {min + Vector2{0.03f, 0.03f}, min + Vector2{size.x - 0.03f, 0.03f}, min + size - Vector2{0.03f, 0.03f},
+                      min + Vector2{0.03f, size.y - 0.03f}})
+        p.FillCircle(c, 0.012f, Shade(fill, 0.5f));
+}
+
+void IronHead(Painter& p, const ArtContext&) {
+    Box(p, {0.3f, 0.36f}, {0.08f, 0.2f}, 0.02f, Shade(kCastIron, 0.7f));
+    Plate(p, {0.02f, 0.02f}, {0.46f, 0.38f}, kCastIron);
+    Box(p, {0.0f, 0.16f}, {0.3f, 0.08f}, 0.02f, kShadow, kLine * 0.8f);
+    p.Push();
+    KeepGlow(p);
+    p.FillRect({0.02f, 0.18f}, {0.26f, 0.04f}, Lighten(kEmber, 0.4f));
+    p.FillRadialGradient({0.15f, 0.2f}, {0.2f, 0.07f}, WithAlpha(kEmber, 0.6f), WithAlpha(kEmber, 0));
+    p.Pop();
+    for (float x : {0.06f, 0.14f, 0.22f}) p.Line({x, 0.05f}, {x, 0.12f}, kLine * 0.8f, Shade(kCastIron, 0.5f));
+}
+
+void IronBody(Painter& p, const ArtContext& ctx) {
+    Box(p, {0.42f, 0.6f}, {0.1f, 0.32f}, 0.02f, Shade(kCastIron, 0.75f));
+    p.Push();
+    KeepGlow(p);
+    const float puff = 0.5f + 0.5f * std::sin(static_cast<float>(ctx.time) * 2.5f);
+    p.FillCircle({0.5f, 0.98f + 0.06f * puff}, 0.06f + 0.03f * puff, Rgb(0x8a8a90, 0.55f));
+    p.Pop();
+    Plate(p, {0.06f, 0.0f}, {0.48f, 0.34f}, Shade(kCastIron, 0.9f));
+    Plate(p, {-0.08f, 0.28f}, {0.76f, 0.46f}, kCastIron);
+    for (float x : {-0.14f, 0.58f}) Plate(p, {x, 0.56f}, {0.26f, 0.22f}, Lighten(kCastIron, 0.1f));
+    Box(p, {0.14f, 0.34f}, {0.3f, 0.26f}, 0.05f, kShadow);
+    p.Push();
+    KeepGlow(p);
+    p.FillRadialGradient({0.29f, 0.47f}, {0.22f, 0.18f}, WithAlpha(kEmber, 0.9f), WithAlpha(kEmber, 0));
+    for (float x : {0.2f, 0.29f, 0.38f}) p.Line({x, 0.37f}, {x, 0.57f}, 0.03f, Lighten(kEmber, 0.5f));
+    p.Pop();
+}
+
+void IronHips(Painter& p, const ArtContext&) { Plate(p, {-0.02f, 0.04f}, {0.54f, 0.3f}, Shade(kCastIron, 0.85f)); }
+
+void IronLeg(Painter& p, const ArtContext&) {
+    Plate(p, {-0.05f, 0.38f}, {0.28f, 0.34f}, kCastIron);
+    Box(p, {0.04f, 0.22f}, {0.1f, 0.18f}, 0.03f, kShadow);
+    Plate(p, {-0.08f, 0.0f}, {0.34f, 0.26f}, Shade(kCastIron, 0.9f));
+}
+
+void IronArm(Painter& p, const ArtContext&) {
+    Plate(p, {-0.05f, 0.3f}, {0.26f, 0.28f}, kCastIron);
+    Box(p, {0.03f, 0.18f}, {0.1f, 0.14f}, 0.03f, kShadow);
+    Plate(p, {-0.04f, 0.0f}, {0.24f, 0.2f}, Shade(kCastIron, 0.9f));
+}
+
+void IronFist(Painter& p, const ArtContext&) {
+    Plate(p, {-0.22f, -0.4f}, {0.44f, 0.42f}, kCastIron);
+    for (int i = 0; i < 3; ++i)
+        p.Line({-0.2f, -0.12f - 0.1f * static_cast<float>(i)}, {-0.06f, -0.12f - 0.1f * static_cast<float>(i)}, kLine * 1.2f, kShadow);
+}
+
 // --- boar warrior
 
 void BoarHead(Painter& p, const ArtContext&) {
@@ -450,6 +512,7 @@ void RegisterBeastArt(gfx::ArtRegistry& r) {
     RegisterRig(r, "golem_crystal",
                 {{GolemHips}, {GolemLeg}, {CrystalGolemBody, false, kCrystalRoom}, {CrystalGolemHead}, {GolemArm}, {StoneFist}, {}});
     RegisterRig(r, "golem_lord", Live({{LordHips}, {LordLeg}, {LordBody}, {LordHead}, {LordArm}, {LordFist}, {}}));
+    RegisterRig(r, "golem_iron", Live({{IronHips}, {IronLeg}, {IronBody}, {IronHead}, {IronArm}, {IronFist}, {}}));
     RegisterRig(r, "pig", {{BoarHips}, {BoarLeg}, {BoarBody}, {BoarHead}, {BoarArm}, {Cleaver}, {}});
     RegisterRig(r, "hand", {{Vapour}, {VapourTail}, {HandPalm}, {HandFingers}, {Tendril}, {DarkOrb}, {}});
     RegisterRig(r, "eye", {{EyeRoot}, {Tentacle}, {EyeBody, false, {0.42f, 0.02f, 0.42f, 0.16f}}, {EyeCrest}, {ArmTentacle}, {Stinger}, {}});

@@ -1,4 +1,5 @@
-// The big bosses: the ogres, the demons, the giant bat and the armoured titan. Bosses are few,
+// The big bosses: the ogres, the demons, the giant bat and its queen, the armoured titan and the sky
+// titan. Bosses are few,
 // so their parts are drawn live: bellies, wings and horns reach past the sprites, and eyes glow.
 
 #include <cmath>
@@ -456,26 +457,41 @@ void BatHead(Painter& p, const ArtContext&) {
     GlowEyes(p, {0.15f, 0.29f}, {0.23f, 0.3f}, 0.028f, Rgb(0xff4040));
 }
 
-void BatWing(Painter& p, float side, Color membrane) {
+void BatWing(Painter& p, float side, Color membrane, float size = 1) {
     const Vector2 root{0.3f + side * 0.12f, 0.6f};
-    Pts wing = {root, {root.x + side * 0.5f, root.y + 0.34f}, {root.x + side * 1.1f, root.y + 0.2f}};
+    Pts wing = {root, {root.x + side * 0.5f * size, root.y + 0.34f * size}, {root.x + side * 1.1f * size, root.y + 0.2f * size}};
     for (int i = 0; i < 4; ++i) {
         const float t = static_cast<float>(i) / 3.0f;
-        wing.push_back({root.x + side * (1.1f - 0.9f * t), root.y - 0.1f - 0.35f * std::sin(t * Mathf::PI) - 0.1f * t});
-        if (i < 3) wing.push_back({root.x + side * (0.95f - 0.9f * t - 0.15f), root.y - 0.05f - 0.15f * t});
+        wing.push_back({root.x + side * (1.1f - 0.9f * t) * size, root.y - (0.1f + 0.35f * std::sin(t * Mathf::PI) + 0.1f * t) * size});
+        if (i < 3) wing.push_back({root.x + side * (0.95f - 0.9f * t - 0.15f) * size, root.y - (0.05f + 0.15f * t) * size});
     }
     Shape(p, wing, membrane);
     for (size_t i = 3; i < wing.size(); i += 2) p.Line(wing[1], wing[i], kLine * 1.1f, Shade(membrane, 0.55f));
 }
 
-void BatBody(Painter& p, const ArtContext&) {
+void BatBody(Painter& p, float span) {
     const Color membrane = Rgb(0xb8a8c0);
-    BatWing(p, 1, Shade(membrane, 0.85f));
-    BatWing(p, -1, membrane);
+    BatWing(p, 1, Shade(membrane, 0.85f), span);
+    BatWing(p, -1, membrane, span);
     Lit(p, OvalPoints({0.3f, 0.38f}, {0.24f, 0.38f}, 24), kFur);
     Lit(p, OvalPoints({0.26f, 0.34f}, {0.14f, 0.26f}, 20), Lighten(kFur, 0.2f), 0);
     for (int i = 0; i < 5; ++i) p.Line({0.18f + 0.04f * static_cast<float>(i), 0.2f}, {0.2f + 0.04f * static_cast<float>(i), 0.14f},
                                        kLine * 0.7f, Shade(kFur, 0.6f));
+}
+
+// The bat queen: a crown between taller ears, a ruff of pale fur and a gem on her breast.
+void QueenHead(Painter& p, const ArtContext& ctx) {
+    for (float x : {0.14f, 0.36f}) Shape(p, {{x - 0.09f, 0.3f}, {x + 0.07f, 0.3f}, {x + 0.03f, 0.68f}}, kFur);
+    BatHead(p, ctx);
+    Shape(p, {{0.12f, 0.36f}, {0.14f, 0.5f}, {0.2f, 0.42f}, {0.26f, 0.54f}, {0.32f, 0.42f}, {0.38f, 0.5f}, {0.4f, 0.36f}}, kGold);
+    Disc(p, {0.26f, 0.39f}, 0.022f, Rgb(0xd83a5a), kLine * 0.6f);
+}
+
+void QueenBody(Painter& p, const ArtContext&) {
+    BatBody(p, 1.25f);
+    Shape(p, StarPoints({0.3f, 0.66f}, 0.16f, 0.1f, 9, 0), Lighten(kFur, 0.4f));
+    Disc(p, {0.28f, 0.5f}, 0.04f, Rgb(0xd83a5a));
+    p.StrokeCircle({0.28f, 0.5f}, 0.045f, kLine, kGold);
 }
 
 void BatHips(Painter& p, const ArtContext&) {
@@ -528,6 +544,33 @@ void TitanBody(Painter& p, const ArtContext&) {
     Box(p, {0.06f, 0.02f}, {0.48f, 0.12f}, 0.03f, kGold);
 }
 
+// The sky titan: wings of plate with glowing jets on its back, and a crest of wings on its helm.
+void SkyHelm(Painter& p, const ArtContext& ctx) {
+    for (float k : {0.0f, 1.0f}) {
+        const float y = 0.3f + 0.08f * k;
+        Shape(p, {{0.38f, y}, {0.62f - 0.06f * k, y + 0.26f}, {0.5f, y + 0.04f}}, kPlate);
+    }
+    TitanHelm(p, ctx);
+}
+
+void SkyBody(Painter& p, const ArtContext& ctx) {
+    for (int i = 0; i < 3; ++i) {
+        const float a = 0.5f + 0.35f * static_cast<float>(i);
+        const Vector2 root{0.5f, 0.6f}, tip{0.5f + 0.9f * std::cos(a), 0.6f + 0.9f * std::sin(a)};
+        Shape(p, {root, tip, Vector2::Lerp(root, tip, 0.7f) + Vector2{0.1f, -0.12f}}, Shade(kPlate, 0.9f - 0.05f * static_cast<float>(i)));
+    }
+    p.Push();
+    KeepGlow(p);
+    const float flicker = 0.85f + 0.15f * std::sin(static_cast<float>(ctx.time) * 30);
+    for (float x : {0.44f, 0.6f}) {
+        p.FillRadialGradient({x, -0.02f}, {0.09f, 0.3f * flicker}, Rgb(0x9af0ff, 0.9f), Rgb(0x7af0ff, 0));
+        p.FillEllipse({x, 0.02f}, {0.035f, 0.08f * flicker}, Rgb(0xe8ffff));
+    }
+    p.Pop();
+    for (float x : {0.4f, 0.56f}) Box(p, {x, 0.02f}, {0.08f, 0.2f}, 0.02f, kIron, kLine * 0.8f);
+    TitanBody(p, ctx);
+}
+
 void TitanHips(Painter& p, const ArtContext&) {
     Hips(p, kIron, 0.46f);
     for (int i = 0; i < 3; ++i) Box(p, {0.04f + 0.14f * static_cast<float>(i), -0.04f}, {0.15f, 0.32f}, 0.03f, kPlate);
@@ -559,8 +602,11 @@ void WarHammer(Painter& p, const ArtContext&) {
 void RegisterGiantArt(gfx::ArtRegistry& r) {
     for (const OgreDesign& d : kOgres) RegisterRig(r, d.rig, OgreArt(d));
     for (const DemonDesign& d : kDemons) RegisterRig(r, d.rig, DemonArt(d));
-    RegisterRig(r, "bat", Live({{BatHips}, {BatLeg}, {BatBody}, {BatHead}, {BatArm}, {Claws}, {}}));
+    const auto bat = [](Painter& p, const ArtContext&) { BatBody(p, 1); };
+    RegisterRig(r, "bat", Live({{BatHips}, {BatLeg}, {bat}, {BatHead}, {BatArm}, {Claws}, {}}));
+    RegisterRig(r, "bat_queen", Live({{BatHips}, {BatLeg}, {QueenBody}, {QueenHead}, {BatArm}, {Claws}, {}}));
     RegisterRig(r, "titan", Live({{TitanHips}, {TitanLeg}, {TitanBody}, {TitanHelm}, {TitanArm}, {WarHammer}, {}}));
+    RegisterRig(r, "titan_sky", Live({{TitanHips}, {TitanLeg}, {SkyBody}, {SkyHelm}, {TitanArm}, {WarHammer}, {}}));
 }
 
 }  // namespace bowhold::content::art

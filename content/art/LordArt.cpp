@@ -1,4 +1,4 @@
-// The named bosses: the nightmare rider on his horse, the undead summoner, the grim reaper, the
+// The named bosses: the nightmare rider on his horse, the undead summoners, the grim reaper, the
 // skeleton king and the witch. Drawn live: their capes, hats, crowns and blades reach past the
 // sprites, their flames move and their eyes glow in their own colours.
 
@@ -189,6 +189,34 @@ void SkullStaff(Painter& p, const ArtContext& ctx) {
     Fist(p, kBone);
 }
 
+// The greater summoner: a horned skull mask, a hood hung with bone charms and a lantern of souls.
+void HornedSummonerHood(Painter& p, const ArtContext& ctx) {
+    SummonerHood(p, ctx);
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector2 root{0.2f + side * 0.09f, 0.3f};
+        CurveLine(p, root, {root.x + side * 0.16f, root.y + 0.02f}, {root.x + side * 0.12f, root.y + 0.22f}, 0.05f + 2 * kLine, kInk, 6);
+        CurveLine(p, root, {root.x + side * 0.16f, root.y + 0.02f}, {root.x + side * 0.12f, root.y + 0.22f}, 0.05f, kBone, 6);
+    }
+    for (float x : {0.06f, 0.4f}) {
+        p.Line({x, 0.1f}, {x, -0.02f}, kLine * 0.7f, kShadow);
+        Disc(p, {x, -0.04f}, 0.025f, kBone, kLine * 0.6f);
+    }
+}
+
+void SoulLantern(Painter& p, const ArtContext& ctx) {
+    Limb(p, {0, 0.6f}, {0, -0.44f}, 0.025f, 0.025f, Rgb(0x5a4a3a));
+    CurveLine(p, {0, -0.44f}, {0.12f, -0.46f}, {0.12f, -0.52f}, kLine * 1.2f, kShadow, 6);
+    Box(p, {0.04f, -0.76f}, {0.16f, 0.22f}, 0.03f, kShadow);
+    p.Push();
+    KeepGlow(p);
+    const float pulse = 0.8f + 0.2f * Wave(ctx, 4);
+    p.FillRadialGradient({0.12f, -0.65f}, {0.2f * pulse, 0.2f * pulse}, WithAlpha(kSoulfire, 0.7f), WithAlpha(kSoulfire, 0));
+    p.FillEllipse({0.12f, -0.65f}, {0.05f, 0.07f}, Lighten(kSoulfire, 0.5f));
+    p.Pop();
+    for (float x : {0.06f, 0.18f}) p.Line({x, -0.75f}, {x, -0.55f}, kLine * 0.8f, kGold);
+    Fist(p, kBone);
+}
+
 // --- grim reaper
 
 void ReaperHood(Painter& p, const ArtContext&) {
@@ -349,6 +377,9 @@ void RegisterLordArt(gfx::ArtRegistry& r) {
     RegisterRig(r, "summoner",
                 Live({{SummonerSkirt}, {[](Painter& p, const ArtContext& c) { ReaperLeg(p, c); }}, {SummonerRobe},
                       {SummonerHood}, {SummonerArm}, {SkullStaff}, {}}));
+    RegisterRig(r, "summoner_greater",
+                Live({{SummonerSkirt}, {[](Painter& p, const ArtContext& c) { ReaperLeg(p, c); }}, {SummonerRobe},
+                      {HornedSummonerHood}, {SummonerArm}, {SoulLantern}, {}}));
     RegisterRig(r, "reaper", Live({{ReaperSkirt}, {ReaperLeg}, {ReaperCloak}, {ReaperHood}, {ReaperArm}, {Scythe}, {}}));
     RegisterRig(r, "king",
                 Live({{KingHips}, {[](Painter& p, const ArtContext&) { BoneLeg(p, kBone); }}, {KingBody}, {KingSkull},

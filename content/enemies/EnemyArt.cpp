@@ -34,8 +34,11 @@ std::string_view EnemyArtFamily(const EnemyData& data) {
         // Ogres and demons of every rank.
         {roster::kBoss1Mega, "ogre_mega"},   {roster::kBoss2, "ogre_brute"},   {roster::kBoss22, "ogre_warlord"},
         {roster::kBoss11, "demon_lord"},     {roster::kBoss23, "demon_arch"},
+        // Bosses of one rig, each its own: the iron golem, the bat queen, the sky titan, the greater summoner.
+        {roster::kBoss21, "golem_iron"},     {roster::kBoss7_24, "bat_queen"},  {roster::kBossM18, "titan_sky"},
+        {roster::kUndeadSummoner2, "summoner_greater"},
         // Bosses of a troop's rig get a bigger, fiercer design than the troop.
-        {roster::kBoss3, "golem_lord"},      {roster::kBoss21, "golem_lord"},
+        {roster::kBoss3, "golem_lord"},
     };
     for (const auto& [name, family] : kDesigns)
         if (data.name == name) return family;
