@@ -378,6 +378,9 @@ int PlayNewPlayerCampaign(Runtime& runtime, const CampaignOptions& options, bool
     const int last = wholeStory ? kLastLevelOfTheRun : std::min(options.lastLevel, 70);
     NewPlayerHabits habits;
     habits.timeout = options.habits.timeout;
+    // The home scene's STORY button opens the map with the automatic boosters' setting.
+    PlayerPrefs::SetInt("GameMode100Idle", 1);
+    PlayerPrefs::SetInt("GameMode25Idle", 0);
     NewPlayer player(runtime, habits, options.seed);
     player.KnowLessonsBefore(first);
     if (first > 1) GlobalValue::SetLevelPass(std::max(GlobalValue::LevelPass(), first - 1));
