@@ -70,6 +70,30 @@ void RustySword(Painter& p, const ArtContext&) {
     Fist(p, kBone);
 }
 
+// The mini warrior: a skeleton in a horned helmet behind a round shield, a short axe in hand.
+void HelmedSkull(Painter& p, const ArtContext& ctx) {
+    SkullHead(p, ctx);
+    Shape(p, {{0.08f, 0.34f}, {0.14f, 0.44f}, {0.27f, 0.48f}, {0.42f, 0.43f}, {0.46f, 0.32f}}, kSteel);
+    p.Line({0.08f, 0.34f}, {0.46f, 0.32f}, kLine * 1.4f, kRust);
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = 0.27f + side * 0.17f;
+        Shape(p, {{x - 0.03f, 0.4f}, {x + 0.03f, 0.4f}, {x + side * 0.06f, 0.5f}}, kBone, kLine * 0.7f);
+    }
+}
+
+void ShieldRibs(Painter& p, const ArtContext& ctx) {
+    RibCage(p, ctx);
+    Disc(p, {0.14f, 0.4f}, 0.15f, kWood);
+    p.StrokeCircle({0.14f, 0.4f}, 0.13f, 0.025f, kRust);
+    Disc(p, {0.14f, 0.4f}, 0.04f, kSteel, kLine * 0.7f);
+}
+
+void HandAxe(Painter& p, const ArtContext&) {
+    Limb(p, {0, 0.14f}, {0, -0.44f}, 0.022f, 0.022f, kWood);
+    Shape(p, {{0.0f, -0.3f}, {0.14f, -0.26f}, {0.16f, -0.46f}, {0.0f, -0.42f}}, Mix(Rgb(0xd6cfc2), kRust, 0.3f));
+    Fist(p, kBone);
+}
+
 // --- barbarian
 
 void BarbarianHead(Painter& p, const ArtContext&) {
@@ -271,6 +295,9 @@ void RegisterSoldierArt(gfx::ArtRegistry& r) {
     RegisterRig(r, "skeleton",
                 {{SkeletonHips}, {[](Painter& p, const ArtContext&) { BoneLeg(p, kBone); }}, {RibCage},
                  {SkullHead}, {[](Painter& p, const ArtContext&) { BoneArm(p, kBone); }}, {RustySword}, {}});
+    RegisterRig(r, "skeleton_mini",
+                {{SkeletonHips}, {[](Painter& p, const ArtContext&) { BoneLeg(p, kBone); }}, {ShieldRibs},
+                 {HelmedSkull}, {[](Painter& p, const ArtContext&) { BoneArm(p, kBone); }}, {HandAxe}, {}});
     RegisterRig(r, "barbarian",
                 {{FurKilt}, {[](Painter& p, const ArtContext&) { TrouserLeg(p, kLeather, Rgb(0xe0ceb0)); }},
                  {BarbarianBody}, {BarbarianHead}, {BarbarianArm}, {BattleAxe}, {}});

@@ -20,13 +20,14 @@ int ArtId(std::string_view name) {
 }
 
 std::string_view EnemyArtFamily(const EnemyData& data) {
-    // Kinds of one rig told apart by more than their tint: each robot model its own machine.
+    // Kinds of one rig told apart by more than their tint: every kind has a design of its own.
     static const std::pair<std::string_view, std::string_view> kDesigns[] = {
         {roster::kRobot3, "robot_scout"},    {roster::kRobot4, "robot_gunner"}, {roster::kRobot5, "robot_sentinel"},
         {roster::kRobot6, "robot_boiler"},   {roster::kRobot7, "robot_coil"},   {roster::kRobot8, "robot_heavy"},
         {roster::kRobot9, "robot_warden"},   {roster::kRobot10, "robot_mech"},
         // Troops of one rig dressed for their trade.
-        {roster::kLeightWarrior, "warrior_light"}, {roster::kMysteriousMage, "mage_mystic"},
+        {roster::kMiniWarrior, "skeleton_mini"},   {roster::kLeightWarrior, "warrior_light"},
+        {roster::kMysteriousMage, "mage_mystic"},
         {roster::kSharpshooter, "marksman_sharp"},  {roster::kKamikazeBomber, "bomber_kamikaze"},
         {roster::kThrowBomber2, "bomber_sapper"},   {roster::kE2_2, "brute_armoured"},
         {roster::kFlyingOneEye1, "eye_seer"},      {roster::kE4_2, "golem_crystal"},

@@ -173,23 +173,20 @@ TEST_F(ArtTest, EveryRigOfTheRosterHasAllItsParts) {
         for (const char* part : kParts) EXPECT_NE(registry.Find(rig + "." + part), nullptr) << rig << "." << part;
 }
 
-// Kinds of one rig must not read as one kind: every robot model, ogre and demon is drawn in a
-// design of its own, and a boss drawn like a troop towers over it.
+// Kinds of one rig must not read as one kind: every kind is drawn in a design of its own (a tint
+// alone does not tell a robot model or an ogre's rank apart), and a boss of a troop's rig towers
+// over the troop.
 TEST_F(ArtTest, KindsSharingARigAreToldApart) {
     const auto& enemies = content::ShippedRoster().enemies;
-    for (const char* rig : {"robot", "ogre", "demon"}) {
-        std::map<std::string, std::string> kindOfDesign;
-        for (const content::EnemyData& d : enemies) {
-            if (d.rig != rig) continue;
-            const auto [it, fresh] = kindOfDesign.emplace(content::EnemyArtFamily(d), d.name);
-            EXPECT_TRUE(fresh) << d.name << " is drawn like " << it->second;
-        }
-        EXPECT_GE(kindOfDesign.size(), 3u) << rig;
+    std::map<std::string, std::string> kindOfDesign;
+    for (const content::EnemyData& d : enemies) {
+        const auto [it, fresh] = kindOfDesign.emplace(content::EnemyArtFamily(d), d.name);
+        EXPECT_TRUE(fresh) << d.name << " is drawn like " << it->second;
     }
     for (const content::EnemyData& boss : enemies) {
         if (!boss.isBoss()) continue;
         for (const content::EnemyData& troop : enemies) {
-            if (troop.isBoss() || content::EnemyArtFamily(troop) != content::EnemyArtFamily(boss)) continue;
+            if (troop.isBoss() || troop.rig != boss.rig) continue;
             EXPECT_GE(boss.size, troop.size * 1.3f) << boss.name << " beside " << troop.name;
         }
     }
