@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <istream>
@@ -67,6 +69,7 @@ int PlayInWindow(Window& window, Runtime& runtime, const CommandLine& options, s
     };
     GameLoop loop(window, runtime);
     if (!console.quitRequested()) loop.Run();
+    window.Hide();  // closed for the player now, while the game saves
     bool ok = failures == 0;
     std::string error;
     if (options.frameStats && !loop.stats().Write(*options.frameStats, error)) {
@@ -74,6 +77,16 @@ int PlayInWindow(Window& window, Runtime& runtime, const CommandLine& options, s
         ok = false;
     }
     return runtime.prefs().FlushAndCheckpoint() && ok ? 0 : 1;
+}
+
+// Everything is saved by now. Taking the scene, the sound device (SDL lets two buffers drain) and
+// the renderer's threads down one by one would only hold up the exit the player asked for; the
+// folder lock is an flock, which goes with the process.
+[[noreturn]] void LeaveNow(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 // Everything after the command line has been accepted.
@@ -108,7 +121,7 @@ int Play(const CommandLine& options, std::istream& in, std::ostream& out, std::o
         return 1;
     }
     std::istream* commands = options.script ? &script : nullptr;
-    if (window) return PlayInWindow(*window, runtime, options, commands, out, err);
+    if (window) LeaveNow(PlayInWindow(*window, runtime, options, commands, out, err), out, err);
     return PlayHeadless(runtime, commands ? *commands : in, out, err);
 }
 

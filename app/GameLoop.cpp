@@ -47,6 +47,8 @@ double GameLoop::Now() {
 
 void GameLoop::Step(double realSeconds) {
     window_.PumpEvents(runtime_);
+    // A closed window draws nothing more: the frame would only delay the exit.
+    if (runtime_.app().quitRequested) return;
     runtime_.Frame(ClampDelta(realSeconds));
 }
 
@@ -57,6 +59,7 @@ void GameLoop::Run() {
         const double delta = start - last;
         last = start;
         Step(delta);
+        if (runtime_.app().quitRequested) break;
         stats_.Add(delta, Now() - start, CpuNow() - cpuStart);
         Pace(start);
     }

@@ -82,6 +82,12 @@ void Window::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) fullscreen_ = !fullscreen_;
 }
 
+void Window::Hide() {
+    if (!window_) return;
+    SDL_HideWindow(window_);
+    SDL_PumpEvents();  // so that the display hears of it before the game goes on
+}
+
 Vector2 Window::ToScreen(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(kLogicalHeight - 1 - y)};
 }

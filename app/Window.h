@@ -42,6 +42,7 @@ public:
     bool vsync() const { return vsync_; }
     bool fullscreen() const { return fullscreen_; }
     void ToggleFullscreen();
+    void Hide();
 
     // Hands every pending event to the runtime.
     void PumpEvents(Runtime& runtime);

@@ -41,14 +41,39 @@ DrawContext FrameRenderer::MakeContext(Runtime& runtime) {
     return ctx;
 }
 
+bool FrameRenderer::Letterboxed() const {
+    int logicalW = 0, logicalH = 0, outW = 0, outH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    if (logicalW <= 0 || SDL_GetRenderTarget(renderer_) || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
+    SDL_Rect view;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return static_cast<float>(view.w) * sx < static_cast<float>(outW) - 0.5f ||
+           static_cast<float>(view.h) * sy < static_cast<float>(outH) - 0.5f;
+}
+
+// A clear reaches the whole window, bars included: those keep one colour in every scene, and the
+// camera's colour fills the frame alone.
+void FrameRenderer::ClearFrame(Color background) {
+    const SDL_Color bars = kLetterboxColor;
+    const bool letterboxed = Letterboxed();
+    if (letterboxed) SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+    else SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderClear(renderer_);
+    if (!letterboxed) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void FrameRenderer::Draw(Runtime& runtime) {
     const DrawContext ctx = MakeContext(runtime);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Camera* camera = MainCamera(runtime);
-    const Color bg = camera ? camera->backgroundColor : Color::black();
-    SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-    SDL_RenderClear(renderer_);
+    ClearFrame(camera ? camera->backgroundColor : Color::black());
     if (camera) sprites_.Draw(runtime, *camera, ctx);
     canvases_.Draw(runtime, ctx);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -23,6 +23,9 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
+    // The bars around a window's letterboxed frame.
+    static constexpr SDL_Color kLetterboxColor{0, 0, 0, 255};
+
     void Draw(Runtime& runtime);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -35,6 +38,8 @@ public:
 
 private:
     DrawContext MakeContext(Runtime& runtime);
+    bool Letterboxed() const;
+    void ClearFrame(Color background);
 
     SDL_Renderer* renderer_;
     ArtCache art_;

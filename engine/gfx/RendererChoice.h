@@ -1,7 +1,8 @@
 #pragma once
 // Which SDL renderer a window gets. BOWHOLD_RENDERER names one ("software", "opengl",
 // "opengles2", ...) for measuring or working around a driver; "auto" or unset takes SDL's
-// accelerated renderer with vsync, and SDL's software renderer when there is none.
+// accelerated renderer with vsync, unless its GL is a CPU rasteriser (Mesa's llvmpipe or
+// softpipe), and SDL's software renderer otherwise.
 
 #include <SDL.h>
 
@@ -14,9 +15,14 @@ class RendererChoice {
 public:
     // Null when no renderer at all can be made; `chosen` names what was made, or why not.
     static SDL_Renderer* Create(SDL_Window* window, std::string& chosen);
+    // Whether a GL renderer draws through a CPU rasteriser ("llvmpipe", "softpipe", ...): its
+    // GL_RENDERER string, read while its context is current.
+    static bool DrawsOnTheCpu(std::string_view glRenderer);
 
 private:
     static SDL_Renderer* CreateNamed(SDL_Window* window, std::string_view name);
+    static SDL_Renderer* CreateSoftware(SDL_Window* window);
+    static std::string GlRendererOf(SDL_Renderer* renderer);
 };
 
 }  // namespace bowhold::gfx

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 
@@ -124,6 +125,15 @@ TEST_F(WindowTest, LoopStepsWithAClampedRealTime) {
     EXPECT_FLOAT_EQ(rt.time().unscaledDeltaTime, 0.1f);
     loop.Step(0.02);
     EXPECT_FLOAT_EQ(rt.time().unscaledDeltaTime, 0.02f);
+
+    // Once the window is closed no further frame holds up the exit.
+    const uint64_t frames = rt.time().frameCount;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    loop.Step(0.02);
+    EXPECT_TRUE(rt.app().quitRequested);
+    EXPECT_EQ(rt.time().frameCount, frames);
 }
 
 TEST_F(WindowTest, TypedTextReachesTheFocusedField) {
@@ -164,6 +174,29 @@ TEST_F(WindowTest, ScreenshotComesFromTheWindowsRendererAtTheLogicalSize) {
     SDL_FreeSurface(png);
     EXPECT_NE(gfx::Screenshot(rt, (dir.path() / "no" / "such.png").string()), "");
     rt.RunFrames(1);  // the window draws on after a capture
+}
+
+TEST_F(WindowTest, LetterboxBarsKeepOneColourWhateverTheScene) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->AddComponent<Camera>()->backgroundColor = {1, 0, 0, 1};
+    rt.AddSystem<gfx::SdlRenderSystem>(window->renderer());
+    const SDL_Color bars = gfx::FrameRenderer::kLetterboxColor;
+    struct Case { int w, h, barX, barY; };
+    // Taller than the frame: bars above and below; wider: at the sides.
+    for (const Case& c : {Case{800, 600, 400, 10}, Case{1600, 720, 20, 360}}) {
+        SDL_SetWindowSize(window->window(), c.w, c.h);
+        rt.RunFrames(1);
+        SDL_Surface* shown = SDL_GetWindowSurface(window->window());
+        ASSERT_NE(shown, nullptr) << SDL_GetError();
+        const auto pixel = [&](int x, int y) {
+            SDL_Color p{};
+            SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[y * shown->pitch / 4 + x], shown->format, &p.r, &p.g, &p.b);
+            return p;
+        };
+        const SDL_Color bar = pixel(c.barX, c.barY), middle = pixel(c.w / 2, c.h / 2);
+        EXPECT_EQ((std::array<int, 3>{bar.r, bar.g, bar.b}), (std::array<int, 3>{bars.r, bars.g, bars.b})) << c.w << "x" << c.h;
+        EXPECT_EQ((std::array<int, 3>{middle.r, middle.g, middle.b}), (std::array<int, 3>{255, 0, 0})) << c.w << "x" << c.h;
+    }
 }
 
 TEST(WindowOpen, RefusesDriversThatShowNothingUnlessAsked) {

@@ -28,3 +28,11 @@ TEST(RenderSpeedRenderer, NamedChoiceWinsAndUnknownNamesFallBack) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+TEST(RenderSpeedRenderer, CpuRasterisersAreRecognisedByTheirGlName) {
+    struct Case { const char* gl; bool cpu; };
+    for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true},
+                          Case{"Mesa DRI Intel(R) UHD Graphics 620 (KBL GT2)", false}, Case{"AMD Radeon RX 6600 (navi23)", false},
+                          Case{"", false}})
+        EXPECT_EQ(RendererChoice::DrawsOnTheCpu(c.gl), c.cpu) << c.gl;
+}
