@@ -4,6 +4,7 @@
 // clip "clipTrigger" fades it out, after which it hides itself, ready for the pool again.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Prefab.h"
@@ -19,6 +20,18 @@ inline constexpr const char* kFxImpact = "[FX] Impact";
 inline constexpr const char* kFxBulletBurst = "[FX] Bullet Burst";
 inline constexpr const char* kFxSummon = "[FX] Summon";
 inline constexpr const char* kFxRestore = "[FX] Restore";
+// Where a hit lands, by what the body is made of.
+inline constexpr const char* kFxBloodSplash = "[FX] Blood Splash";
+inline constexpr const char* kFxBoneDust = "[FX] Bone Dust";
+inline constexpr const char* kFxStoneChips = "[FX] Stone Chips";
+inline constexpr const char* kFxSparks = "[FX] Sparks";
+
+// What a kind's body is made of, from its rig (its art family): it picks the hit effect, and only
+// flesh bleeds (the blood puddles and the bloodied arrow).
+enum class BodyMatter { Flesh, Bone, Stone, Metal };
+BodyMatter MatterOf(const std::string& rig);
+const char* HitEffectOf(BodyMatter matter);
+inline bool Bleeds(BodyMatter matter) { return matter == BodyMatter::Flesh; }
 
 struct PooledEffect {
     const char* name;

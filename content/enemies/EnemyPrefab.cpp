@@ -169,7 +169,6 @@ void AddSkills(Parts& p, SmartEnemyGrounded& e) {
     e.darkWitchSkill = skill;
 }
 
-bool Bleeds(const EnemyData& d) { return d.rig != "robot" && d.rig != "cannon" && d.rig != "hand"; }
 
 void SetNumbers(const EnemyData& d, SmartEnemyGrounded& e) {
     e.enemyType = d.fly > 0 ? ENEMYTYPE::FLY : ENEMYTYPE::ONGROUND;
@@ -196,8 +195,9 @@ void SetNumbers(const EnemyData& d, SmartEnemyGrounded& e) {
 }
 
 void SetEffects(Parts& p, SmartEnemyGrounded& e) {
-    e.hitFX = FindPrefab(kFxHit);
-    if (Bleeds(p.d)) e.bloodPuddleFX = FindPrefab(kFxBloodPuddle);
+    const BodyMatter matter = MatterOf(p.d.rig);
+    e.hitFX = FindPrefab(HitEffectOf(matter));
+    if (Bleeds(matter)) e.bloodPuddleFX = FindPrefab(kFxBloodPuddle);
     if (p.d.die == DIEBEHAVIOR::BLOWUP) e.explosionFX = {FindPrefab(kFxExplosion)};
     e.dieFrozenFX = FindPrefab(kFxFrozenDeath);
     e.objFXEnemyDie = FindPrefab(kFxEnemyDie);

@@ -155,7 +155,8 @@ void ArrowProjectile::OnCollideTakeDamageBodyPart(Collider2D* other, ICanTakeDam
     if (enemy) SpecialCannonBall::Apply(gameObject()->name, *enemy);
     DestroyProjectile(kStuckInEnemySeconds);
     if (parentToHitObject) StickToBodyPart(part);
-    if (arrowImage && hitImageBlood) arrowImage->sprite = hitImageBlood;
+    // Bone, stone and metal leave the arrow clean: only a body that bleeds stains it.
+    if (arrowImage && hitImageBlood && (!enemy || enemy->bloodPuddleFX)) arrowImage->sprite = hitImageBlood;
 }
 
 // Only the archer's own arrow burns, and only while the archer special is in force.
@@ -180,10 +181,25 @@ void ArrowProjectile::StickToBodyPart(GameObject& part) {
         Release();
         return;
     }
+    LetGoOldestIfFull(part);
     transform()->SetParent(&part.transform());
     Vector3& local = transform()->localPosition;
     if (mark == "Eye") local = {-0.3f, Random::Range(-0.05f, 0.09f), local.z};
     else if (mark == "Stone") local.x += 0.25f;
+}
+
+// A part holds a few arrows: the one stuck longest goes when another comes, so a target under
+// heavy fire is not a pincushion and a body carries a bounded number of arrows.
+void ArrowProjectile::LetGoOldestIfFull(GameObject& part) {
+    int stuck = 0;
+    ArrowProjectile* oldest = nullptr;
+    for (Transform* child : part.transform().children()) {
+        auto* arrow = child->gameObject()->GetComponent<ArrowProjectile>();
+        if (!arrow || !arrow->isHit || !child->gameObject()->activeSelf()) continue;
+        if (!oldest) oldest = arrow;  // children keep the order they were stuck in
+        ++stuck;
+    }
+    if (oldest && stuck >= kMaxStuckPerPart) oldest->Release();
 }
 
 void ArrowProjectile::TakeDamage(float /*damage*/, Vector2 /*force*/, Vector2 /*hitPoint*/, GameObject* /*instigator*/,

@@ -31,6 +31,7 @@ public:
     static constexpr const char* kArcherArrowName = "[PLAYER] Arrow(Clone)";
     static constexpr float kStuckInOtherSeconds = 3;
     static constexpr float kStuckInEnemySeconds = 4;
+    static constexpr int kMaxStuckPerPart = 3;
 
     std::shared_ptr<const WeaponEffect> weaponEffect;  // the shooter's record, shared
     SpritePtr hitImageBlood;            // shown on arrowImage after a body-part hit
@@ -86,6 +87,7 @@ private:
     float FlameBonus();
     float BaseDamage() const;
     void StickToBodyPart(GameObject& part);
+    void LetGoOldestIfFull(GameObject& part);
     void Release();
     Routine DestroyProjectileCo(float delay);
 

@@ -15,6 +15,7 @@
 #include "engine/Layers.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -293,6 +294,39 @@ TEST_F(RosterTest, LevelPoolHoldsTheEffectsAndTheBulletsItsEnemiesFire) {
     EXPECT_TRUE(holds("Cannon Skeleton"));           // her cannon's
     EXPECT_FALSE(holds("[ENEMY] Robot Bullet 7"));
     EXPECT_EQ(preload.size(), SpawnSystemHelper::instance->objectsToPreloadTimes.size());
+}
+
+// Bone sheds dust, metal throws sparks, stone chips, and only flesh bleeds; each effect is a pooled
+// burst that plays again every time it is shown and puts itself away.
+TEST_F(RosterTest, EachKindShedsWhatItIsMadeOf) {
+    LoadArena();
+    struct Case {
+        std::string_view kind;
+        const char* hit;
+        bool bleeds;
+    } cases[] = {
+        {roster::kBasicSkeleton, "[FX] Bone Dust", false}, {roster::kRobot5, "[FX] Sparks", false},
+        {roster::kCannon, "[FX] Sparks", false},           {roster::kE4, "[FX] Stone Chips", false},
+        {roster::kPeasant, "[FX] Blood Splash", true},     {roster::kBoss1, "[FX] Blood Splash", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind));
+        SmartEnemyGrounded* e = Spawn(std::string(c.kind), 3);
+        ASSERT_NE(e, nullptr);
+        ASSERT_NE(e->hitFX, nullptr);
+        EXPECT_EQ(e->hitFX->name, c.hit);
+        EXPECT_EQ(e->bloodPuddleFX != nullptr, c.bleeds);
+    }
+    const Prefab* sparks = FindPrefab("[FX] Sparks");
+    ASSERT_NE(sparks, nullptr);
+    GameObject* fx = Instantiate(*sparks, Vector3{0, 1, 0});
+    for (int round = 0; round < 2; ++round) {
+        fx->SetActive(true);
+        Frames(2);
+        EXPECT_GT(fx->GetComponent<ParticleSystem>()->particleCount(), 4) << "round " << round;
+        Advance(1);
+        EXPECT_FALSE(fx->activeSelf()) << "round " << round;
+    }
 }
 
 // --- enemies.json ---------------------------------------------------------------------------

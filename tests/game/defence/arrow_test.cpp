@@ -48,13 +48,18 @@ public:
 
 class ArrowScene : public EnemyTestScene {
 protected:
-    ArrowScene() : impact("Impact", [] { return GameObject::Create("Impact"); }) { Furnish(); }
+    ArrowScene()
+        : impact("Impact", [] { return GameObject::Create("Impact"); }),
+          puddle("Puddle", [] { return GameObject::Create("Puddle"); }) {
+        Furnish();
+    }
 
     void Furnish() {
         rec = &AudioSystem::InstallRecording(*rt);
         Add<SoundManager>("SoundManager");
         Add<SpawnSystemHelper>("SpawnSystemHelper");
         SpawnSystemHelper::PreloadObject(&impact, 4);
+        SpawnSystemHelper::PreloadObject(&puddle, 4);
         effect = std::make_shared<WeaponEffect>();
         effect->normalDamageMin = effect->normalDamageMax = 10;
     }
@@ -118,7 +123,7 @@ protected:
     }
     int HitSounds() const { return rec->Count(AudioEventKind::OneShot, "hit"); }
 
-    Prefab impact;
+    Prefab impact, puddle;
     std::deque<Prefab> templates;
     AudioClipPtr hitSound = AudioClip::FromFloat("hit", std::vector<float>(441, 0.1f));
     SpritePtr bloodSprite = Sprite::Make("blood", {1, 0.2f});
@@ -130,6 +135,7 @@ protected:
 
 TEST_F(ArrowScene, ABodyPartHitDealsTheShootersCurrentRangeTimesThreeAndSticksForFourSeconds) {
     TestEnemy e = Standing("Skeleton", 0);
+    e.enemy->bloodPuddleFX = &puddle;  // it bleeds
     Ref<ArrowProjectile> arrow = Launch("[PLAYER] Arrow", {-4, 0.7f});
     effect->normalDamageMin = effect->normalDamageMax = 20;  // seen by the arrow in flight
     Frames(15);
@@ -144,6 +150,23 @@ TEST_F(ArrowScene, ABodyPartHitDealsTheShootersCurrentRangeTimesThreeAndSticksFo
     EXPECT_NEAR(stuck, ArrowProjectile::kStuckInEnemySeconds, 15 * kFrame + kFrame);
     EXPECT_EQ(ShownImpacts(), 1);
     EXPECT_EQ(HitSounds(), 1);
+}
+
+TEST_F(ArrowScene, APartHoldsAtMostAFewArrowsAndTheOldestGoesFirst) {
+    TestEnemy e = Standing("Skeleton", 0, 100000);
+    std::vector<Ref<ArrowProjectile>> arrows;
+    for (int i = 0; i < ArrowProjectile::kMaxStuckPerPart + 2; ++i) {
+        arrows.emplace_back(Launch("[PLAYER] Arrow", {-4, 0.7f}));
+        Frames(15);
+        ASSERT_TRUE(arrows.back()->isHit);
+    }
+    const auto stuck = [&](const Ref<ArrowProjectile>& a) {
+        return a && a->gameObject()->activeInHierarchy() && a->transform()->parent() == &e.body->gameObject()->transform();
+    };
+    for (size_t i = 0; i < arrows.size(); ++i)
+        EXPECT_EQ(stuck(arrows[i]), i >= 2) << "arrow " << i;
+    EXPECT_EQ(e.enemy->currentHealth, 100000 - 30 * static_cast<int>(arrows.size())) << "every arrow dealt its hit";
+    EXPECT_NE(arrows.back()->arrowImage->sprite, bloodSprite) << "an enemy that sheds no blood leaves the arrow clean";
 }
 
 TEST_F(ArrowScene, WhatTakesDamageAsAWholeGetsTheLargestHitAndTheArrowGoesAtOnce) {
