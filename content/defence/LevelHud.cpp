@@ -188,7 +188,8 @@ void BuildBossBar(GameObject* ui) {
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     boss->imageFill = fill;
-    boss->textHealth = MakeLabel("Health", bar, At(kBottom, {0, 11}, {300, 20}), "", 16, kCream);
+    MakeImage("HealthPlate", bar, At(kBottom, {0, 3}, {150, 16}), "ui.bar_back", kPlate);
+    boss->textHealth = MakeLabel("Health", bar, At(kBottom, {0, 3}, {146, 20}), "", 15, kCream);  // on the fill
     boss->textName = MakeLabel("Name", bar, At(kTop, {0, 2}, {600, 26}), "", 22, kGold);
     boss->objBar = bar;
     GameObject* banner = MakeRect("BossBanner", boss->gameObject(), At(kCentre, {0, 140}, {900, 110}));
