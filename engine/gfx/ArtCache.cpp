@@ -27,6 +27,7 @@ ArtCache::ArtCache(SDL_Renderer* renderer, size_t maxBytes, int pageSide)
 ArtCache::~ArtCache() { Clear(); }
 
 void ArtCache::Clear() {
+    ++generation_;
     for (auto& [key, slot] : index_)
         if (!slot.page && slot.image.texture) SDL_DestroyTexture(slot.image.texture);
     for (Page& p : pages_) SDL_DestroyTexture(p.texture);
@@ -242,6 +243,7 @@ void ArtCache::Trim() {
 }
 
 void ArtCache::DropOwn(const Key& key) {
+    ++generation_;
     auto it = index_.find(key);
     SDL_DestroyTexture(it->second.image.texture);
     bytes_ -= it->second.bytes;
@@ -250,6 +252,7 @@ void ArtCache::DropOwn(const Key& key) {
 }
 
 void ArtCache::DropPage(Page* page) {
+    ++generation_;
     for (const Key& k : page->keys) index_.erase(k);
     SDL_DestroyTexture(page->texture);  // SDL draws what was queued with it first
     bytes_ -= static_cast<size_t>(pageSide_) * static_cast<size_t>(pageSide_) * 4;

@@ -64,6 +64,8 @@ public:
     size_t pageCount() const { return pages_.size(); }
     size_t pictureCount() const { return index_.size(); }
     size_t bytes() const { return bytes_; }
+    // Grows whenever a picture goes, so that copies made from the pages can tell they are stale.
+    uint64_t generation() const { return generation_; }
     // The texture side used for a wanted side in pixels (at least 1, at most 2048).
     static int StepSize(float pixels);
 
@@ -111,6 +113,7 @@ private:
     size_t bytes_ = 0;
     size_t ownCount_ = 0;
     uint64_t tick_ = 0;
+    uint64_t generation_ = 0;
     std::list<Page> pages_;
     std::unordered_map<Key, Slot, KeyHash> index_;
 };

@@ -5,6 +5,7 @@
 #include "engine/gfx/ArtCache.h"
 #include "engine/gfx/ArtRegistry.h"
 #include "engine/gfx/Painter.h"
+#include "engine/gfx/RotatedImageCache.h"
 
 namespace bowhold::gfx {
 
@@ -24,6 +25,10 @@ ArtContext MakeContext(const DrawContext& ctx, const Sprite& sprite, const ArtPl
 Vector2 PixelsOf(const DrawContext& ctx, const Affine2& t, Vector2 size) {
     return {std::fabs(size.x) * t.ScaleX() * ctx.outputScale, std::fabs(size.y) * t.ScaleY() * ctx.outputScale};
 }
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+SDL_Color TintBytes(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 struct Span {
     float from, to, uvFrom, uvTo;
@@ -86,6 +91,7 @@ void DrawSpriteArt(const DrawContext& ctx, const Sprite& sprite, const ArtEntry*
             if (!img.shared)
                 SDL_SetTextureBlendMode(img.texture, img.opaque && p.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             const ArtBox box = ArtCache::Box(*art, sprite.size, true);
+            if (ctx.rotated && ctx.rotated->Draw(img, box, p.toRenderer, TintBytes(p.tint), ctx.art->generation())) return;
             painter.DrawTexture(img.texture, box.min, box.size, Color::white(), img.uv);
             return;
         }

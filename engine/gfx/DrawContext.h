@@ -9,12 +9,14 @@ namespace bowhold::gfx {
 
 class ArtRegistry;
 class ArtCache;
+class RotatedImageCache;
 class TextCache;
 
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;
     const ArtRegistry* registry = nullptr;  // null: every sprite shows the missing-art placeholder
     ArtCache* art = nullptr;
+    RotatedImageCache* rotated = nullptr;  // null: turned pictures are drawn as triangles
     TextCache* text = nullptr;
     int screenWidth = 1280, screenHeight = 720;  // logical pixels
     float outputScale = 1;  // output pixels per logical pixel, for sharp cached textures

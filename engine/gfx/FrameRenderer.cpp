@@ -11,7 +11,9 @@ namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), art_(renderer), text_(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), art_(renderer), text_(renderer) {
+    if (RotatedImageCache::WorthUsing(renderer)) rotated_ = std::make_unique<RotatedImageCache>(renderer);
+}
 
 Camera* FrameRenderer::MainCamera(Runtime& runtime) {
     Camera *first = nullptr, *tagged = nullptr;
@@ -28,6 +30,7 @@ DrawContext FrameRenderer::MakeContext(Runtime& runtime) {
     ctx.renderer = renderer_;
     ctx.registry = runtime.GetSystem<ArtRegistry>();
     ctx.art = &art_;
+    ctx.rotated = rotated_.get();
     ctx.text = &text_;
     ctx.screenWidth = std::max(1, runtime.app().screenWidth);
     ctx.screenHeight = std::max(1, runtime.app().screenHeight);
@@ -70,6 +73,7 @@ void FrameRenderer::ClearFrame(Color background) {
 
 void FrameRenderer::Draw(Runtime& runtime) {
     const DrawContext ctx = MakeContext(runtime);
+    if (rotated_) rotated_->BeginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     Camera* camera = MainCamera(runtime);

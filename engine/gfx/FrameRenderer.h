@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "engine/gfx/ArtCache.h"
 #include "engine/gfx/CanvasPass.h"
+#include "engine/gfx/RotatedImageCache.h"
 #include "engine/gfx/SpritePass.h"
 #include "engine/gfx/TextCache.h"
 
@@ -30,6 +33,7 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     ArtCache& art() { return art_; }
+    const RotatedImageCache* rotated() const { return rotated_.get(); }
     TextCache& text() { return text_; }
     const SpritePass& sprites() const { return sprites_; }
 
@@ -43,6 +47,7 @@ private:
 
     SDL_Renderer* renderer_;
     ArtCache art_;
+    std::unique_ptr<RotatedImageCache> rotated_;  // on the software renderer only
     TextCache text_;
     SpritePass sprites_;
     CanvasPass canvases_;
