@@ -13,6 +13,7 @@
 #include "content/enemies/EnemyArt.h"
 #include "content/enemies/EnemyData.h"
 #include "content/modes/ModeTexts.h"
+#include "content/ui/HelpText.h"
 #include "content/ui/LevelFlowPanels.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -285,16 +286,16 @@ struct Item {
 };
 
 const std::array<Item, SelectToLegendaryGame::kItems> kItems{{
-    {"ui.icon_bomb", phrase::kItemBoost},
-    {"ui.icon_castle", phrase::kItemLife},
+    {"ui.icon_bomb", help::kBomb},
+    {"ui.icon_castle", help::kCastleLife},
     {"ui.icon_slow", phrase::kItemSlow},
     {"ui.icon_shield", phrase::kItemShield},
-    {"ui.icon_archer", phrase::kItemArchers},
-    {"mode.icon_poison", phrase::kItemPoison},
+    {"ui.icon_archer", help::kArchers},
+    {"mode.icon_poison", help::kPoison},
     {"mode.icon_fire", phrase::kItemFire},
     {"ui.icon_bolt", phrase::kItemBolt},
     {"mode.icon_weapons", phrase::kItemWeapons},
-    {"mode.icon_cannon", phrase::kItemCannon},
+    {"mode.icon_cannon", help::kCannons},
 }};
 
 // What the legendary items switch on starts hidden: the bomb booster, the castle-strengthening

@@ -1,5 +1,7 @@
 #include "content/modes/ModeTexts.h"
 
+#include "content/ui/HelpText.h"
+
 namespace bowhold::content::modes {
 
 const std::vector<Phrase>& AllModePhrases() {
@@ -7,8 +9,8 @@ const std::vector<Phrase>& AllModePhrases() {
     static const std::vector<Phrase> all = {
         kEpicTitle,   kEpicInfo,     kEpicChoose,   kEpicHint,   kLegendaryTitle, kLegendaryInfo, kLegendaryChoose,
         kLegendaryHint, kPoints,     content::phrase::kOk, kStart, kReset,       content::phrase::kBack,          kMap,
-        kCastleHeld,  kItemBoost,    kItemLife,     kItemSlow,   kItemShield,     kItemArchers,   kItemPoison,
-        kItemFire,    kItemBolt,     kItemWeapons,  kItemCannon, kEpicMode,  kLegendaryMode, kEpicSpecialTitle,
+        kCastleHeld,  help::kBomb,   help::kCastleLife, kItemSlow, kItemShield,   help::kArchers, help::kPoison,
+        kItemFire,    kItemBolt,     kItemWeapons,  help::kCannons, kEpicMode,  kLegendaryMode, kEpicSpecialTitle,
         kLegendarySpecialTitle, kAttackerPig, kAttackerGolem, kAttackerOgre, kAttackerBrute, kAttackerBomber,
         kAttackerDemon, kAttackerBat, kAttackerTitan, kAttackerWitch,
     };

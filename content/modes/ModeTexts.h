@@ -1,5 +1,6 @@
 #pragma once
-// The words of the game modes' screens, in English and Portuguese.
+// The words of the game modes' screens, in English and Portuguese. The legendary items that the
+// in-level shops sell too (bomb, castle, archers, poison, cannons) are named by the help's words.
 
 #include <vector>
 
@@ -32,16 +33,11 @@ inline constexpr Phrase kMap{"MAP", "MAPA"};
 inline constexpr Phrase kCastleHeld{"The castle held out", "O castelo resistiu"};
 inline constexpr Phrase kEpicSpecialTitle{"THE EPIC SIEGE", "O CERCO ÉPICO"};
 inline constexpr Phrase kLegendarySpecialTitle{"THE LAST LEGEND", "A ÚLTIMA LENDA"};
-inline constexpr Phrase kItemBoost{"Bomb", "Bomba"};
-inline constexpr Phrase kItemLife{"Castle", "Castelo"};
 inline constexpr Phrase kItemSlow{"Slow", "Lentidão"};
 inline constexpr Phrase kItemShield{"Shield", "Escudo"};
-inline constexpr Phrase kItemArchers{"Archers", "Arqueiros"};
-inline constexpr Phrase kItemPoison{"Poison", "Veneno"};
 inline constexpr Phrase kItemFire{"Fire gun", "Arma de fogo"};
 inline constexpr Phrase kItemBolt{"Lightning", "Relâmpago"};
 inline constexpr Phrase kItemWeapons{"Crossbows", "Bestas"};
-inline constexpr Phrase kItemCannon{"Cannons", "Canhões"};
 // Attackers whose roster name is only a code, named on the selection cards by their look.
 inline constexpr Phrase kAttackerPig{"War Pig", "Porco de Guerra"};
 inline constexpr Phrase kAttackerGolem{"Stone Golem", "Golem de Pedra"};

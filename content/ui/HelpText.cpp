@@ -8,7 +8,7 @@ std::vector<Phrase> AllHelpPhrases() {
         kPotions,      kPotionSmall,    kPotionMedium,  kPotionLarge,     kHeals500,       kHeals1000,
         kHeals2000,    kLifeSteal2x,    kLifeSteal4x,   kLifeStealLine,   kForThisLevel,   kRefundNote,
         kArmoury,      kMagic,          kForever,       kGuns,            kArchers,        kBomb,
-        kCannons,      kSpecials,       kPoisonBoost,   kCastleLife,      kStronger,       kLife3000,
+        kCannons,      kSpecials,       kCastleLife,    kStronger,        kLife3000,
         kFireElixir,   kPoisonElixir,   kElectricElixir, kBuy,            kDone,           kBought,
         kUseSpecialLife, kUseSpecialArcher, kUseSpecialArow, kUseSpecialSlow, kUseSpecialForce, kCardTitle,
         kGotIt,        kTapToPlay,      kTutorialTitle, kTutorialDone,    phrase::kPlay,

@@ -38,7 +38,6 @@ inline constexpr Phrase kArchers{"Archers", "Arqueiros"};
 inline constexpr Phrase kBomb{"Bomb", "Bomba"};
 inline constexpr Phrase kCannons{"Cannons", "Canhões"};
 inline constexpr Phrase kSpecials{"Specials", "Especiais"};
-inline constexpr Phrase kPoisonBoost{"Poison", "Veneno"};
 inline constexpr Phrase kCastleLife{"Castle", "Castelo"};
 inline constexpr Phrase kStronger{"Hit harder", "Dano maior"};
 inline constexpr Phrase kLife3000{"+3000 life", "+3000 de vida"};

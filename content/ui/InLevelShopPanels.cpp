@@ -117,7 +117,7 @@ const Offer kShop1[] = {
 const Offer kShop2[] = {
     {"buttonIncreaseSpecial", "ui.icon_special", help::kSpecials, help::kStronger, S::kUpgradePrice,
      "BuyIncreasesSpecial", true, &S::buttonIncreaseSpecial, &S::textIncreaseSpecial},
-    {"buttonIncreaseBoostPoison", "ui.icon_poison", help::kPoisonBoost, help::kStronger, S::kUpgradePrice,
+    {"buttonIncreaseBoostPoison", "ui.icon_poison", help::kPoison, help::kStronger, S::kUpgradePrice,
      "BuyIncreasesBoostPoison", true, &S::buttonIncreaseBoostPoison, &S::textIncreaseBoostPoison},
     {"buttonIncreaseLife", "ui.icon_heart", help::kCastleLife, help::kLife3000, S::kLifeUpgradePrice,
      "BuyIncreasesLife", true, &S::buttonIncreaseLife, &S::textIncreaseLife},
