@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/defence/HudWidgets.h"
 #include "content/defence/PlayerPrefabs.h"
+#include "content/enemies/AttackerNames.h"
 #include "content/enemies/EnemyArt.h"
 #include "content/ui/UiText.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "game/level_ui/BossHealthBar.h"
 #include "game/level_ui/FloatingTextManager.h"
 #include "game/level_ui/FortressPoolsView.h"
@@ -149,39 +151,12 @@ void BuildBoosters(GameObject* ui, LevelHud& out) {
     for (size_t i = 1; i <= 3; ++i) out.boosters[i].group->SetActive(false);
 }
 
-struct BossTitle {
-    const char* name;
-    Phrase title;
-};
-
-constexpr BossTitle kBossTitles[] = {
-    {"[BOSS] BOSS 1", {"OGRE CHIEF", "CHEFE OGRO"}},
-    {"[BOSS] BOSS 1 (mega)", {"MEGA OGRE", "OGRO GIGANTE"}},
-    {"[BOSS] BOSS 2", {"OGRE BRUTE", "OGRO BRUTO"}},
-    {"[BOSS] BOSS 3", {"STONE GOLEM", "GOLEM DE PEDRA"}},
-    {"[BOSS] BOSS 6", {"FIRE DEMON", "DEMÔNIO DE FOGO"}},
-    {"[BOSS] BOSS 7", {"GIANT BAT", "MORCEGO GIGANTE"}},
-    {"[BOSS] BOSS 7 (24)", {"BAT QUEEN", "RAINHA MORCEGO"}},
-    {"[BOSS] BOSS 11", {"DEMON LORD", "SENHOR DEMÔNIO"}},
-    {"[BOSS] BOSS 21", {"IRON GOLEM", "GOLEM DE FERRO"}},
-    {"[BOSS] BOSS 22", {"OGRE WARLORD", "OGRO GUERREIRO"}},
-    {"[BOSS] BOSS 23", {"ARCHDEMON", "ARQUIDEMÔNIO"}},
-    {"[BOSS] BOSS M5 Nightmare Rider", {"NIGHTMARE RIDER", "CAVALEIRO DO PESADELO"}},
-    {"[BOSS] BOSS M9 Undead Summoner", {"UNDEAD SUMMONER", "INVOCADOR MORTO-VIVO"}},
-    {"[BOSS] BOSS M9 Undead Summoner_2", {"UNDEAD SUMMONER", "INVOCADOR MORTO-VIVO"}},
-    {"[BOSS] BOSS M10 The Grim Reaper", {"THE GRIM REAPER", "O CEIFADOR"}},
-    {"[BOSS] BOSS M11 The Skeleton King", {"THE SKELETON KING", "O REI ESQUELETO"}},
-    {"[BOSS] BOSS M17", {"THE TITAN", "O TITÃ"}},
-    {"[BOSS] BOSS M18", {"THE SKY TITAN", "O TITÃ DO CÉU"}},
-    {"[BOSS] WITCH", {"THE DARK WITCH", "A BRUXA SOMBRIA"}},
-};
-
 constexpr Color kBossRed{0.85f, 0.12f, 0.18f, 1};
 
 // On the HUD, so the pause panel and the result screens cover it: under the wave bar.
 void BuildBossBar(GameObject* ui) {
     auto* boss = MakeRect("BossHealthBar", ui, At(kCentre, {0, 0}, {1280, 720}))->AddComponent<BossHealthBar>();
-    for (const BossTitle& t : kBossTitles) boss->titles.emplace_back(t.name, Say(t.title));
+    for (const AttackerName& t : BossNames()) boss->titles.emplace_back(t.key, Utf8::Upper(Say(t.name)));
     GameObject* bar = MakeRect("BossBar", boss->gameObject(), At(kTop, {0, -112}, {620, 44}));
     MakeImage("Background", bar, At(kBottom, {0, 0}, {620, 22}), "ui.bar_back", kSlimBack);
     Image* fill = MakeImage("Fill", bar, At(kBottom, {0, 3}, {608, 16}), "ui.bar_fill", kBossRed);

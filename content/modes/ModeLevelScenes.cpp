@@ -10,6 +10,7 @@
 #include "content/defence/LevelHud.h"
 #include "content/enemies/EnemyPool.h"
 #include "content/art/RigArt.h"
+#include "content/enemies/AttackerNames.h"
 #include "content/enemies/EnemyArt.h"
 #include "content/enemies/EnemyData.h"
 #include "content/modes/ModeTexts.h"
@@ -181,9 +182,11 @@ std::string ShortName(const std::string& name) {
     return code ? s.substr(space + 1) : s;
 }
 
-// A roster code ("E4_2", "BOSS 7 (24)", "WITCH") means nothing to the player: such attackers are
-// named by their look. Numbered robots keep their number, which tells them apart.
+// A roster code ("E4_2", "BOSS 7 (24)", "WITCH") means nothing to the player: a boss goes by the
+// name its banner shows, other coded kinds by their look. Numbered robots keep their number,
+// which tells them apart.
 std::string CardName(const std::string& name, const EnemyData* enemy) {
+    if (const Phrase* boss = BossName(name)) return Say(*boss);
     std::string shown = ShortName(name);
     if (shown.rfind("BOSS ", 0) == 0) {  // "BOSS M5 Nightmare Rider" reads "Nightmare Rider"
         const std::string rest = ShortName("] " + shown.substr(5));
@@ -192,13 +195,8 @@ std::string CardName(const std::string& name, const EnemyData* enemy) {
     const bool code = shown.find_first_of("0123456789_(") != std::string::npos ||
                       std::none_of(shown.begin(), shown.end(), [](unsigned char c) { return std::islower(c); });
     if (!code || !enemy) return shown;
-    static const std::map<std::string, Phrase> kByRig = {
-        {"pig", phrase::kAttackerPig},     {"golem", phrase::kAttackerGolem}, {"ogre", phrase::kAttackerOgre},
-        {"brute", phrase::kAttackerBrute}, {"bomber", phrase::kAttackerBomber}, {"demon", phrase::kAttackerDemon},
-        {"bat", phrase::kAttackerBat},     {"titan", phrase::kAttackerTitan}, {"witch", phrase::kAttackerWitch},
-    };
-    const auto it = kByRig.find(enemy->rig);
-    return it == kByRig.end() ? shown : Say(it->second);
+    const Phrase* kind = KindName(enemy->rig);
+    return kind ? Say(*kind) : shown;
 }
 
 // The selection dialog is the level's opening: no banner shows behind it, and the HUD keeps the

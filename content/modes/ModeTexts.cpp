@@ -11,8 +11,7 @@ const std::vector<Phrase>& AllModePhrases() {
         kLegendaryHint, kPoints,     content::phrase::kOk, kStart, kReset,       content::phrase::kBack,          kMap,
         kCastleHeld,  help::kBomb,   help::kCastleLife, kItemSlow, kItemShield,   help::kArchers, help::kPoison,
         kItemFire,    kItemBolt,     kItemWeapons,  help::kCannons, kEpicMode,  kLegendaryMode, kEpicSpecialTitle,
-        kLegendarySpecialTitle, kAttackerPig, kAttackerGolem, kAttackerOgre, kAttackerBrute, kAttackerBomber,
-        kAttackerDemon, kAttackerBat, kAttackerTitan, kAttackerWitch,
+        kLegendarySpecialTitle,
     };
     return all;
 }

@@ -38,16 +38,6 @@ inline constexpr Phrase kItemShield{"Shield", "Escudo"};
 inline constexpr Phrase kItemFire{"Fire gun", "Arma de fogo"};
 inline constexpr Phrase kItemBolt{"Lightning", "Relâmpago"};
 inline constexpr Phrase kItemWeapons{"Crossbows", "Bestas"};
-// Attackers whose roster name is only a code, named on the selection cards by their look.
-inline constexpr Phrase kAttackerPig{"War Pig", "Porco de Guerra"};
-inline constexpr Phrase kAttackerGolem{"Stone Golem", "Golem de Pedra"};
-inline constexpr Phrase kAttackerOgre{"Ogre Chief", "Ogro Chefe"};
-inline constexpr Phrase kAttackerBrute{"Brute", "Brutamontes"};
-inline constexpr Phrase kAttackerBomber{"Bomb Thrower", "Bombardeiro"};
-inline constexpr Phrase kAttackerDemon{"Demon Lord", "Senhor Demônio"};
-inline constexpr Phrase kAttackerBat{"Giant Bat", "Morcego Gigante"};
-inline constexpr Phrase kAttackerTitan{"Titan", "Titã"};
-inline constexpr Phrase kAttackerWitch{"Witch", "Bruxa"};
 }  // namespace phrase
 
 const std::vector<Phrase>& AllModePhrases();

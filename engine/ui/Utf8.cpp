@@ -26,6 +26,22 @@ size_t SequenceLength(std::string_view s, size_t i) {
     return n;
 }
 
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // U+00E0..U+00FE are the capitals U+00C0..U+00DE plus 0x20, but for the division sign.
+            const auto next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
 size_t CountCodePoints(std::string_view s) {
     size_t count = 0;
     for (unsigned char c : s)

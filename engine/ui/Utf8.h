@@ -13,6 +13,8 @@ size_t SequenceLength(std::string_view s, size_t i);
 size_t CountCodePoints(std::string_view s);
 // Removes the last code point.
 void PopBack(std::string& s);
+// s in capitals: ASCII and the Latin-1 letters (Portuguese's among them); the rest as it is.
+std::string Upper(std::string_view s);
 // The well-formed, non-control characters of s, at most maxCodePoints of them (0 = no limit).
 std::string Sanitize(std::string_view s, size_t maxCodePoints = 0);
 

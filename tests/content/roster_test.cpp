@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/enemies/AttackerNames.h"
 #include "content/enemies/EnemyData.h"
 #include "content/enemies/EnemyPool.h"
 #include "engine/GameObject.h"
@@ -353,6 +354,32 @@ TEST(EnemyData, RosterNamesAreTheShippedTemplates) {
     }
     for (const content::EnemyData& e : roster.enemies) EXPECT_NE(FindPrefab(e.name), nullptr) << e.name;
     for (const content::BulletData& b : roster.bullets) EXPECT_NE(FindPrefab(b.name), nullptr) << b.name;
+}
+
+// Every boss has a name for its banner and the epic cards, and each name's key is a boss template
+// or a rig of the data: a renamed template would otherwise show its roster code.
+TEST(EnemyData, EveryBossAndCodedKindIsNamedInBothLanguages) {
+    constexpr std::string_view kBoss = "[BOSS] ";  // the bosses and the witch
+    const content::EnemyRoster& roster = content::ShippedRoster();
+    for (const content::EnemyData& e : roster.enemies) {
+        if (e.name.starts_with(kBoss)) {
+            EXPECT_NE(content::BossName(e.name), nullptr) << e.name;
+        }
+    }
+    for (const content::AttackerName& n : content::BossNames()) {
+        const content::EnemyData* boss = roster.FindEnemy(n.key);
+        EXPECT_TRUE(boss && boss->name.starts_with(kBoss)) << n.key;
+    }
+    for (const content::AttackerName& n : content::KindNames()) {
+        const bool drawn = std::any_of(roster.enemies.begin(), roster.enemies.end(),
+                                       [&](const content::EnemyData& e) { return e.rig == n.key; });
+        EXPECT_TRUE(drawn) << n.key;
+    }
+    for (auto table : {content::BossNames(), content::KindNames()})
+        for (const content::AttackerName& n : table) {
+            EXPECT_STRNE(n.name.en, "") << n.key;
+            EXPECT_STRNE(n.name.pt, "") << n.key;
+        }
 }
 
 TEST(EnemyData, MalformedEntriesAreNamedInOneLine) {
