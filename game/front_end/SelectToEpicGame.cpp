@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EnemyWave.h"
 #include "game/core/LevelEnemyManager.h"
+#include "game/front_end/SelectionCards.h"
 #include "game/level_ui/SceneLoading.h"
 
 namespace bowhold {
@@ -109,18 +110,11 @@ std::vector<EnemySpawn>* SelectToEpicGame::LastWaveSpawns() const {
 }
 
 void SelectToEpicGame::SetButtonEnemyEpicMode(GameObject* mark) {
-    if (!mark || mark->activeSelf() || pointToEpicGame < pointenemyToEpicGame) return;
-    pointToEpicGame -= pointenemyToEpicGame;
+    if (!mark || !SelectionCards::Buy(*mark, pointToEpicGame, pointenemyToEpicGame)) return;
     ShowPoints();
-    mark->SetActive(true);
-    LevelEnemyManager* spawner = levelEnemyManager.get();
-    if (spawner) {
-        for (size_t a = 0; a < spawner->objEnemies.size(); ++a) {
-            if (mark->name.find(std::to_string(a) + "_") == std::string::npos) continue;
-            listEnemySpawned.push_back(spawner->objEnemies[a]);
-            break;
-        }
-    }
+    if (LevelEnemyManager* spawner = levelEnemyManager.get())
+        if (std::optional<size_t> a = SelectionCards::IndexOf(mark->name, spawner->objEnemies.size()))
+            listEnemySpawned.push_back(spawner->objEnemies[*a]);
     std::vector<EnemySpawn>* slots = LastWaveSpawns();
     if (!slots) return;
     // A last wave with fewer slots than picks keeps the picks it has room for.

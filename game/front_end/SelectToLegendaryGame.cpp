@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/LevelEnemyManager.h"
 #include "game/defence/ArcherManager.h"
+#include "game/front_end/SelectionCards.h"
 #include "game/level_ui/SceneLoading.h"
 
 namespace bowhold {
@@ -27,9 +28,7 @@ void EnableOnly(ArcherManager& archers, size_t item) {
 }  // namespace
 
 std::optional<size_t> SelectToLegendaryGame::ItemIndex(std::string_view markName) {
-    for (size_t i = 0; i < kItems; ++i)
-        if (markName.find(std::to_string(i) + "_") != std::string_view::npos) return i;
-    return std::nullopt;
+    return SelectionCards::IndexOf(markName, kItems);
 }
 
 void SelectToLegendaryGame::Awake() {
@@ -60,10 +59,8 @@ void SelectToLegendaryGame::SetButtonItemLegendaryMode(GameObject* mark) {
     const int cost = kCosts[*item];
     pointitemToLegendaryGame = cost;
     ArcherManager* archers = ArcherManager::Instance;
-    if (!archers || mark->activeSelf() || pointToLegendaryGame < cost) return;
-    pointToLegendaryGame -= cost;
+    if (!archers || !SelectionCards::Buy(*mark, pointToLegendaryGame, cost)) return;
     ShowPoints();
-    mark->SetActive(true);
     EnableOnly(*archers, *item);
 }
 
