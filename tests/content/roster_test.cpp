@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "content/enemies/AttackerNames.h"
 #include "content/enemies/EnemyData.h"
 #include "content/enemies/EnemyPool.h"
+#include "content/enemies/EnemyRig.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/animation/Animator.h"
@@ -264,6 +266,29 @@ TEST_F(RosterTest, DeathsLeaveTheFieldAsTheirKindSays) {
 }
 
 // The level's waves bring the real roster onto the field, walking at the fortress its archers defend.
+// Copies let out together do not march in step: their legs swing at phases of their own, while
+// where they walk and where their hit boxes are stay the same for both.
+TEST_F(RosterTest, CopiesWalkOutOfStepWithTheSameStepsAndHitBoxes) {
+    LoadArena();
+    SmartEnemyGrounded* a = Spawn(std::string(roster::kBasicSkeleton), 5);
+    SmartEnemyGrounded* b = Spawn(std::string(roster::kBasicSkeleton), 7);
+    ASSERT_TRUE(a && b);
+    Advance(2.2);
+    ASSERT_TRUE(a->anim->GetCurrentAnimatorStateInfo().IsName("Walk"));
+    ASSERT_TRUE(b->anim->GetCurrentAnimatorStateInfo().IsName("Walk"));
+    const auto local = [](SmartEnemyGrounded* e, std::string_view bone) -> Transform& {
+        Transform* t = e->transform()->Find(content::BonePath(bone));
+        EXPECT_NE(t, nullptr) << bone;
+        return *t;
+    };
+    const auto angle = [&](SmartEnemyGrounded* e, std::string_view bone) { return local(e, bone).localEulerAngles.z; };
+    EXPECT_GT(std::abs(angle(a, "leg_left") - angle(b, "leg_left")) + std::abs(angle(a, "arm") - angle(b, "arm")), 5.0f);
+    EXPECT_FLOAT_EQ(a->transform()->position().x - 5, b->transform()->position().x - 7);
+    EXPECT_FLOAT_EQ(angle(a, "body"), angle(b, "body"));
+    EXPECT_FLOAT_EQ(local(a, "hip").parent()->localPosition.y, local(b, "hip").parent()->localPosition.y);
+    EXPECT_FLOAT_EQ(local(a, "head").position().y, local(b, "head").position().y);
+}
+
 TEST_F(RosterTest, LevelTenSendsRealEnemiesTowardsTheFortress) {
     content::CreateBootObjects();
     GlobalValue::levelPlaying = 10;
