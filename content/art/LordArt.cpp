@@ -193,9 +193,11 @@ void SkullStaff(Painter& p, const ArtContext& ctx) {
 void HornedSummonerHood(Painter& p, const ArtContext& ctx) {
     SummonerHood(p, ctx);
     for (float side : {-1.0f, 1.0f}) {
-        const Vector2 root{0.2f + side * 0.09f, 0.3f};
-        CurveLine(p, root, {root.x + side * 0.16f, root.y + 0.02f}, {root.x + side * 0.12f, root.y + 0.22f}, 0.05f + 2 * kLine, kInk, 6);
-        CurveLine(p, root, {root.x + side * 0.16f, root.y + 0.02f}, {root.x + side * 0.12f, root.y + 0.22f}, 0.05f, kBone, 6);
+        const Vector2 root{0.22f + side * 0.14f, 0.36f};
+        const Vector2 bend{root.x + side * 0.24f, root.y + 0.02f}, tip{root.x + side * 0.2f, root.y + 0.34f};
+        CurveLine(p, root, bend, tip, 0.07f + 2 * kLine, kInk, 8);
+        CurveLine(p, root, bend, tip, 0.07f, kBone, 8);
+        CurveLine(p, Vector2::Lerp(root, bend, 0.5f), bend, tip, 0.02f, Shade(kBone, 0.7f), 6);
     }
     for (float x : {0.06f, 0.4f}) {
         p.Line({x, 0.1f}, {x, -0.02f}, kLine * 0.7f, kShadow);
