@@ -62,8 +62,8 @@ const BurstLook kBursts[] = {
     {kFxStoneChips, {{0.62f, 0.58f, 0.52f, 1}, {0.4f, 0.37f, 0.34f, 1}}, {6, 10}, {1, 2.8f}, {0.35f, 0.6f},
      {0.06f, 0.12f}, 1, ParticleRenderShape::Square, ParticleBlendMode::Alpha, "fx.smoke_puff", {0.6f, 0.6f},
      {0.7f, 0.66f, 0.6f, 0.8f}},
-    {kFxSparks, {{1, 0.95f, 0.6f, 1}, {1, 0.5f, 0.1f, 1}}, {8, 12}, {2.5f, 5}, {0.25f, 0.45f}, {0.08f, 0.13f},
-     0.7f, ParticleRenderShape::Spark, ParticleBlendMode::Alpha, "fx.hit", {0.45f, 0.45f},
+    {kFxSparks, {{1, 0.85f, 0.3f, 1}, {1, 0.45f, 0.05f, 1}}, {10, 14}, {2.5f, 5}, {0.2f, 0.4f}, {0.05f, 0.09f},
+     1.4f, ParticleRenderShape::Spark, ParticleBlendMode::Alpha, "fx.hit", {0.45f, 0.45f},
      {1, 0.85f, 0.45f, 1}},
 };
 
@@ -133,14 +133,16 @@ std::unique_ptr<Prefab> MakeBurst(const BurstLook& look) {
         burst->main.maxParticles = kBurstPieces;
         burst->emission.rateOverTime = 0;
         burst->emission.bursts = {ParticleBurst{0, look.count, 1, 0.01f}};
-        burst->shape.angle = 55;
+        burst->shape.angle = 65;
         burst->shape.radius = 0.05f;
         burst->shape.rotation = -40;  // up and away from the wall the arrows come from
         auto* pieces = root->AddComponent<ParticleSystemRenderer>();
         pieces->shape = look.shape;
         pieces->blend = look.blend;
-        pieces->fadeOverLifetime = true;
-        pieces->velocityScale = look.shape == ParticleRenderShape::Spark ? 0.05f : 0;
+        const bool spark = look.shape == ParticleRenderShape::Spark;
+        pieces->fadeOverLifetime = !spark;  // a spark glows until it dies out
+        pieces->lengthScale = spark ? 1.5f : 1;
+        pieces->velocityScale = spark ? 0.035f : 0;
         pieces->sortingOrder = 21;
         root->AddComponent<Animator>()->SetController(controller);
         auto* autoHide = root->AddComponent<AnimDisableAuto>();
