@@ -76,7 +76,7 @@ struct MatterOfRig {
 constexpr MatterOfRig kMatters[] = {
     {"skeleton", BodyMatter::Bone}, {"king", BodyMatter::Bone},   {"reaper", BodyMatter::Bone},
     {"golem", BodyMatter::Stone},   {"hand", BodyMatter::Stone},  {"robot", BodyMatter::Metal},
-    {"cannon", BodyMatter::Metal},
+    {"cannon", BodyMatter::Metal},  {"golem_iron", BodyMatter::Metal},
 };
 
 std::shared_ptr<const AnimatorController> FadeController(const EffectLook& look) {
@@ -153,9 +153,10 @@ std::unique_ptr<Prefab> MakeBurst(const BurstLook& look) {
 
 }  // namespace
 
-BodyMatter MatterOf(const std::string& rig) {
-    for (const MatterOfRig& m : kMatters)
-        if (rig == m.rig) return m.matter;
+BodyMatter MatterOf(std::string_view design, std::string_view rig) {
+    for (std::string_view name : {design, rig})
+        for (const MatterOfRig& m : kMatters)
+            if (name == m.rig) return m.matter;
     return BodyMatter::Flesh;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Prefab.h"
@@ -26,10 +27,11 @@ inline constexpr const char* kFxBoneDust = "[FX] Bone Dust";
 inline constexpr const char* kFxStoneChips = "[FX] Stone Chips";
 inline constexpr const char* kFxSparks = "[FX] Sparks";
 
-// What a kind's body is made of, from its rig (its art family): it picks the hit effect, and only
-// flesh bleeds (the blood puddles and the bloodied arrow).
+// What a kind's body is made of, from its design where that has a matter of its own (the iron
+// golem among the stone ones), else from its rig: it picks the hit effect, and only flesh bleeds
+// (the blood puddles and the bloodied arrow).
 enum class BodyMatter { Flesh, Bone, Stone, Metal };
-BodyMatter MatterOf(const std::string& rig);
+BodyMatter MatterOf(std::string_view design, std::string_view rig);
 const char* HitEffectOf(BodyMatter matter);
 inline bool Bleeds(BodyMatter matter) { return matter == BodyMatter::Flesh; }
 

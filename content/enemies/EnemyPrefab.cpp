@@ -195,7 +195,7 @@ void SetNumbers(const EnemyData& d, SmartEnemyGrounded& e) {
 }
 
 void SetEffects(Parts& p, SmartEnemyGrounded& e) {
-    const BodyMatter matter = MatterOf(p.d.rig);
+    const BodyMatter matter = MatterOf(EnemyArtFamily(p.d), p.d.rig);
     e.hitFX = FindPrefab(HitEffectOf(matter));
     if (Bleeds(matter)) e.bloodPuddleFX = FindPrefab(kFxBloodPuddle);
     if (p.d.die == DIEBEHAVIOR::BLOWUP) e.explosionFX = {FindPrefab(kFxExplosion)};

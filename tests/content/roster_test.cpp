@@ -334,6 +334,7 @@ TEST_F(RosterTest, EachKindShedsWhatItIsMadeOf) {
         {roster::kBasicSkeleton, "[FX] Bone Dust", false}, {roster::kRobot5, "[FX] Sparks", false},
         {roster::kCannon, "[FX] Sparks", false},           {roster::kE4, "[FX] Stone Chips", false},
         {roster::kPeasant, "[FX] Blood Splash", true},     {roster::kBoss1, "[FX] Blood Splash", true},
+        {roster::kBoss21, "[FX] Sparks", false},           {roster::kBoss3, "[FX] Stone Chips", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind));
