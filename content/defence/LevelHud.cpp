@@ -86,7 +86,9 @@ void BuildHealth(GameObject* ui, MenuManager& menu, UI_UI& hud) {
     menu.myImageLifeBar = bar.fill;
     menu.myColorLifeBar = kRealLife;
     // A dark plate under the numbers keeps them readable over the silver fill and the empty track alike.
-    MakeImage("HealthPlate", bar.slider->gameObject(), At(kCentre, {0, 0}, {200, 24}), "ui.bar_back", kPlate);
+    hud.healthPlate =
+        MakeImage("HealthPlate", bar.slider->gameObject(), At(kCentre, {0, 0}, {200, 24}), "ui.bar_back", kPlate)
+            ->gameObject();
     hud.health = MakeLabel("HealthText", bar.slider->gameObject(), At(kCentre, {0, 0}, {196, 26}), "", 19);
     hud.lifeStealText = MakeLabel("LifeStealText", ui, At(kTopLeft, {360, -6}, {170, 22}, {1, 1}), "", 14, kCream);
     hud.lifeStealText->alignment = TextAnchor::MiddleRight;

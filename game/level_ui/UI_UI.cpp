@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -39,6 +40,7 @@ void UI_UI::Start() {
     enemyWaveValue = 0;
     if (Slider* bar = healthSlider.get()) bar->SetValue(1);
     if (Slider* bar = enemyWavePercentSlider.get()) bar->SetValue(0);
+    ShowHealthNumbers(hasHealth_);
     for (const char* key : kOwnTitleModes)
         if (PlayerPrefs::GetInt(key, 0) != 0) return;
     if (Text* title = levelName.get()) title->text = levelTitle + std::to_string(GlobalValue::levelPlaying);
@@ -63,6 +65,7 @@ void UI_UI::Update() {
 
 void UI_UI::UpdateHealthbar(float currentHealth, float maxHealth) {
     healthValue = BarRatio(currentHealth, maxHealth);
+    if (!hasHealth_) ShowHealthNumbers(true);
     hasHealth_ = true;
     lastCurrent_ = currentHealth;
     lastMax_ = maxHealth;
@@ -72,6 +75,11 @@ void UI_UI::UpdateHealthbar(float currentHealth, float maxHealth) {
     if (Text* legend = lifeStealText.get(); legend && steal != shownLifeSteal_)
         legend->text = lifeStealCaption + std::to_string(steal) + "X";
     shownLifeSteal_ = steal;
+}
+
+void UI_UI::ShowHealthNumbers(bool show) {
+    if (GameObject* plate = healthPlate.get()) plate->SetActive(show);
+    if (Text* legend = lifeStealText.get()) legend->gameObject()->SetActive(show);
 }
 
 void UI_UI::RefreshLifeSteal() {

@@ -11,6 +11,7 @@
 
 namespace bowhold {
 
+class GameObject;
 class Image;
 class Slider;
 class Text;
@@ -34,6 +35,7 @@ public:
     std::string enemyWaveCaption = "ENEMIES ";
     Ref<Text> lifeStealText;
     std::string lifeStealCaption = "LIFE STEAL ";
+    Ref<GameObject> healthPlate;  // the backing of the numbers; it and the legend show once there are numbers
 
     void Start() override;
     void OnEnable() override;
@@ -49,6 +51,7 @@ private:
     // The multiplier can change after the health was last reported (a level's set-up, the magic
     // shop): the numbers are written again with it.
     void RefreshLifeSteal();
+    void ShowHealthNumbers(bool show);
     int shownLifeSteal_ = -1;
     bool hasHealth_ = false;
     float lastCurrent_ = 0, lastMax_ = 0;
