@@ -1,5 +1,6 @@
 // Drawing a level-1 frame with a crowd of 100 enemies through SDL's software renderer, the path
-// a window takes on machines without a GPU: the draw alone, simulation excluded.
+// a window takes on machines without a GPU: the draw alone, simulation excluded. The crowd stands
+// still, so its turned parts are baked before the measure.
 
 #include <benchmark/benchmark.h>
 
@@ -39,14 +40,17 @@ void BM_SoftwareDrawCrowd(benchmark::State& state) {
     auto rt = CrowdedLevel(static_cast<int>(state.range(0)));
     gfx::OffscreenRenderer screen(1280, 720);
     if (!screen.ok()) return state.SkipWithError(screen.error().c_str());
-    screen.Draw(*rt);  // fills the art cache
+    // Fills the art cache and bakes the turned parts, a few dozen a frame as in play.
+    for (int i = 0; i < 40; ++i) screen.Draw(*rt);
     for (auto _ : state) screen.Draw(*rt);
     const gfx::ArtCache& art = screen.frame()->art();
+    if (const gfx::RotatedImageCache* turned = screen.frame()->rotated())
+        state.counters["turned"] = static_cast<double>(turned->pictureCount());
     state.counters["textures"] = static_cast<double>(art.textureCount());
     state.counters["pages"] = static_cast<double>(art.pageCount());
     state.counters["pictures"] = static_cast<double>(art.pictureCount());
     state.counters["MB"] = static_cast<double>(art.bytes()) / (1 << 20);
 }
-BENCHMARK(BM_SoftwareDrawCrowd)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareDrawCrowd)->Arg(0)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,6 +33,8 @@ void ArtCache::Clear() {
     for (Page& p : pages_) SDL_DestroyTexture(p.texture);
     index_.clear();
     pages_.clear();
+    steady_[0].clear();
+    steady_[1].clear();
     bytes_ = 0;
     ownCount_ = 0;
 }
@@ -58,14 +60,31 @@ ArtBox ArtCache::Box(const ArtEntry& art, Vector2 size, bool withMargin) {
     return {{-m.left, -m.bottom}, {size.x + m.left + m.right, size.y + m.bottom + m.top}};
 }
 
-ArtCache::Key ArtCache::MakeKey(const ArtEntry& art, Vector2 spriteSize, Vector2 pixels, bool withMargin,
-                                bool own) const {
+// SDL's software renderer stretches a copy several times slower than it copies one 1:1, and a
+// backdrop fills the screen; a sprite that keeps changing size never settles and keeps its steps.
+bool ArtCache::SteadyAt(const ArtEntry& art, Vector2 pixels, bool withMargin) {
+    constexpr int kRepeats = 3;
+    Steady& s = steady_[withMargin ? 1 : 0][&art];
+    if (std::fabs(s.pixels.x - pixels.x) < 0.01f && std::fabs(s.pixels.y - pixels.y) < 0.01f) {
+        s.repeats = std::min(s.repeats + 1, kRepeats);
+    } else {
+        s = {pixels, 0};
+    }
+    return s.repeats >= kRepeats;
+}
+
+ArtCache::Key ArtCache::MakeKey(const ArtEntry& art, Vector2 spriteSize, Vector2 pixels, bool withMargin, bool own) {
     if (withMargin) {  // the same pixels per sprite unit over the larger box
         const Vector2 box = Box(art, spriteSize, true).size;
         if (spriteSize.x != 0) pixels.x *= box.x / spriteSize.x;
         if (spriteSize.y != 0) pixels.y *= box.y / spriteSize.y;
     }
-    const int w = StepSize(std::fabs(pixels.x)), h = StepSize(std::fabs(pixels.y));
+    pixels = {std::fabs(pixels.x), std::fabs(pixels.y)};
+    int w = StepSize(pixels.x), h = StepSize(pixels.y);
+    if (!art.animated && w * h >= kOpaqueCheckPixels && SteadyAt(art, pixels, withMargin)) {
+        w = std::clamp(static_cast<int>(std::ceil(pixels.x - 0.01f)), 1, kMaxSide);
+        h = std::clamp(static_cast<int>(std::ceil(pixels.y - 0.01f)), 1, kMaxSide);
+    }
     Key key{&art, art.serial, std::bit_cast<uint32_t>(spriteSize.x), std::bit_cast<uint32_t>(spriteSize.y), w, h,
             withMargin, own};
     // Animated art is painted afresh each time, and opaque backdrops are read back: both keep their own.

@@ -1,6 +1,7 @@
 #pragma once
 // Textures of drawings, for one renderer. A drawing is rendered at a size rounded up to a step
-// of about 19 %, so a sprite that grows or shrinks a little reuses its picture. Small pictures
+// of about 19 %, so a sprite that grows or shrinks a little reuses its picture; a large one asked
+// for at one size again and again (a backdrop) gets exactly that size, so that it is copied 1:1. Small pictures
 // share atlas pages, so that the GL renderers draw a crowd's many parts in a few batches; large
 // ones (backdrops) and wrapped ones keep textures of their own. When the cache outgrows its
 // budget the least recently used page or texture goes whole, and its drawings are painted again
@@ -94,7 +95,13 @@ private:
         uint64_t used = 0;
     };
 
-    Key MakeKey(const ArtEntry& art, Vector2 spriteSize, Vector2 pixels, bool withMargin, bool own) const;
+    struct Steady {
+        Vector2 pixels;
+        int repeats = 0;
+    };
+
+    Key MakeKey(const ArtEntry& art, Vector2 spriteSize, Vector2 pixels, bool withMargin, bool own);
+    bool SteadyAt(const ArtEntry& art, Vector2 pixels, bool withMargin);
     bool Packable(const Key& key) const;
     Slot* Find(const Key& key);
     Slot* MakeOwn(const Key& key, const ArtEntry& art, Vector2 size, const ArtContext& ctx);
@@ -116,6 +123,7 @@ private:
     uint64_t generation_ = 0;
     std::list<Page> pages_;
     std::unordered_map<Key, Slot, KeyHash> index_;
+    std::unordered_map<const ArtEntry*, Steady> steady_[2];  // by withMargin
 };
 
 }  // namespace bowhold::gfx

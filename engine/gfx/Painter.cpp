@@ -241,13 +241,17 @@ bool Painter::CopyUpright(SDL_Texture* texture, Vector2 min, Vector2 size, SDL_C
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     const Vector2 p0 = t.Apply(min), p1 = t.Apply(min + size);
     if (!Drawable(p0.x, p0.y) || !Drawable(p1.x, p1.y)) return true;  // skipped, as Submit would
-    const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
     const float u0 = std::min(uv.u0, uv.u1), u1 = std::max(uv.u0, uv.u1);
     const float v0 = std::min(uv.v0, uv.v1), v1 = std::max(uv.v0, uv.v1);
     const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
                        static_cast<int>(std::lround((1 - v1) * static_cast<float>(th))),
                        std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw)))),
                        std::max(1, static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th))))};
+    // Within a pixel of its source's size a copy is made 1:1 on whole pixels: the software renderer
+    // stretches any other, several times slower.
+    if (std::fabs(dst.w - static_cast<float>(src.w)) < 1 && std::fabs(dst.h - static_cast<float>(src.h)) < 1)
+        dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
     // Drawing units are y-up and the renderer's y-down: an upright picture has d < 0.
     const bool mirrorX = ((t.a < 0) != (size.x < 0)) != (uv.u1 < uv.u0);
     const bool mirrorY = ((t.d > 0) != (size.y < 0)) != (uv.v1 < uv.v0);
