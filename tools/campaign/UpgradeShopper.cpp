@@ -64,6 +64,12 @@ void UpgradeShopper::OpenShop() {
         Press(skip);
         Frames(kSettleFrames);
     }
+    // A level can end with the finger still on the glass (mid-swipe): lifted first, or the press on
+    // SHOP is no new press and the shop stays shut.
+    if (runtime_.input().GetMouseButton()) {
+        runtime_.input().QueueRelease(kRestingPoint);
+        Frames(1);
+    }
     Press(runtime_.FindShown("OpenShop"));
     Frames(kSettleFrames);
     // The shop opens on its upgrades.
