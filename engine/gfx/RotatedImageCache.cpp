@@ -32,7 +32,7 @@ Vector2 Apply(const Linear& m, Vector2 p) { return m.x * p.x + m.y * p.y; }
 
 size_t RotatedImageCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.source);
-    for (int v : {k.x, k.y, k.w, k.h, k.degrees, k.kx, k.ky, k.shear})
+    for (int v : {k.x, k.y, k.w, k.h, k.degrees, k.kx, k.ky, k.shear, static_cast<int>(k.rgb)})
         h ^= std::hash<int>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }
@@ -72,7 +72,8 @@ bool RotatedImageCache::Draw(const ArtImage& image, const ArtBox& box, const Aff
     if (degrees < 0) degrees += 360;
     const Key key{image.texture, image.rect.x, image.rect.y, image.rect.w, image.rect.h, degrees,
                   static_cast<int>(std::lround(kx * kUnit)), static_cast<int>(std::lround(rest.y * kUnit)),
-                  static_cast<int>(std::lround(rest.x * kUnit))};
+                  static_cast<int>(std::lround(rest.x * kUnit)),
+                  Uint32{tint.r} << 16 | Uint32{tint.g} << 8 | Uint32{tint.b}};
     ++tick_;
     const Copy* copy = nullptr;
     if (auto it = index_.find(key); it != index_.end()) copy = &it->second;
@@ -83,11 +84,10 @@ bool RotatedImageCache::Draw(const ArtImage& image, const ArtBox& box, const Aff
     const SDL_Rect dst{static_cast<int>(std::lround(centre.x)) + copy->offsetX,
                        static_cast<int>(std::lround(centre.y)) + copy->offsetY, copy->rect.w, copy->rect.h};
     SDL_Texture* tex = copy->page->texture;
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
+    // A fading part keeps its copy: alpha changes every frame, colour seldom.
+    if (tint.a != 255) SDL_SetTextureAlphaMod(tex, tint.a);
     SDL_RenderCopy(renderer_, tex, &copy->rect, &dst);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+    if (tint.a != 255) SDL_SetTextureAlphaMod(tex, 255);
     return true;
 }
 
@@ -132,7 +132,7 @@ const RotatedImageCache::Copy* RotatedImageCache::Bake(const Key& key, const Art
     for (int i = 0; i < 4; ++i) {
         const Vector2 q = Apply(m, corners[i]);
         v[i].position = {static_cast<float>(rect.x - ox) + q.x, static_cast<float>(rect.y - oy) + q.y};
-        v[i].color = {255, 255, 255, 255};
+        v[i].color = {static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb), 255};
         v[i].tex_coord = {(static_cast<float>(image.rect.x) + u[i] * static_cast<float>(key.w)) / static_cast<float>(pw),
                           (static_cast<float>(image.rect.y) + t[i] * static_cast<float>(key.h)) / static_cast<float>(ph)};
     }

@@ -2,7 +2,7 @@
 // Turned copies of the art cache's small pictures, for SDL's software renderer: it copies an
 // upright picture some twenty times faster than it fills the two textured triangles of a turned
 // one, and a crowd's rig parts turn all the time. A copy is baked once per picture, whole degree
-// and scale, then copied upright: the turn is off by at most half a degree about the picture's
+// scale and tint colour, then copied upright: the turn is off by at most half a degree about the picture's
 // centre, the place by at most half a pixel. A frame bakes a few copies at most, so a crowd
 // arriving does not stall it; what is not baked yet is drawn turned as before.
 
@@ -47,6 +47,7 @@ private:
         int x, y, w, h;        // the picture's rect on its page
         int degrees;           // 0..359
         int kx, ky, shear;     // what is left after the turn, in 1/64 of a pixel per texel
+        Uint32 rgb;            // the tint's colour, baked in: a colour-modulated copy is much slower
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
