@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -229,9 +230,10 @@ void BuildCelebration(GameObject* canvas, MenuManager& menu) {
     party->banner = banner;
     GameObject* panel = menu.VictotyUI.get();
     if (panel) {
-        GameObject* line = MakeRect("CoinsWon", panel, At(kCentre, {0, -26}, {320, 34}));
-        MakeImage("Icon", line, At({0, 0.5f}, {40, 0}, {30, 30}), "ui.coin", Color::white());
-        party->textCoinsWon = MakeLabel("Text", line, At(kCentre, {16, 0}, {270, 34}), "", 24, kCream);
+        GameObject* line = MakeRect("CoinsWon", panel, At(kCentre, {0, -26}, {480, 34}));
+        Image* icon = MakeImage("Icon", line, At(kCentre, {0, 0}, {30, 30}), "ui.coin", Color::white());
+        party->iconCoinsWon = icon->gameObject()->GetComponent<RectTransform>();
+        party->textCoinsWon = MakeLabel("Text", line, At(kCentre, {0, 0}, {440, 34}), "", 24, kCream);
     }
     party->coinsFormat = Say(phrase::kCoinsWon);
     party->coinCapNote = Say(phrase::kCoinCapReached);

@@ -2,18 +2,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/level_ui/IconLine.h"
 #include "game/services/SoundManager.h"
 
 namespace bowhold {
 namespace {
 
 constexpr float kGravity = -900;  // canvas units per second squared
+constexpr float kIconGap = 8;     // canvas units between the coin and its number
 
 // Its own scatter, so a celebration never moves the game's random draws.
 float Scatter(int i, int salt) {
@@ -41,7 +44,11 @@ void VictoryCelebration::OnEnable() {
     if (SoundManager* sound = SoundManager::Instance) sound->Star3();
     if (Text* coins = textCoinsWon.get()) {
         const GameManager* game = GameManager::Instance;
-        coins->text = CoinsLine(game ? game->CoinBattle : 0, PlayerPrefs::GetInt("maxCoin", 0));
+        std::string line = CoinsLine(game ? game->CoinBattle : 0, PlayerPrefs::GetInt("maxCoin", 0));
+        if (RectTransform* icon = iconCoinsWon.get())
+            SetIconLine(*icon, *coins, std::move(line), kIconGap);
+        else
+            coins->text = std::move(line);
     }
 }
 

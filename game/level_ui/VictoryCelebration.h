@@ -12,6 +12,7 @@
 
 namespace bowhold {
 
+class RectTransform;
 class Text;
 
 class VictoryCelebration : public Behaviour {
@@ -19,6 +20,7 @@ public:
     Ref<GameObject> banner;                 // scaled from small to full in its first moments
     std::vector<Ref<GameObject>> confetti;  // widgets thrown and dropped by this behaviour
     Ref<Text> textCoinsWon;                 // on the victory panel
+    Ref<RectTransform> iconCoinsWon;        // kept right beside the coins line
     std::string coinsFormat = "+%d";        // %d: the coins of the run
     std::string coinCapNote;                // added after the coins when the cap was reached
     float popSeconds = 0.35f;
