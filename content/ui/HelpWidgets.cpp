@@ -11,13 +11,23 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/level_ui/IconLine.h"
 
 namespace bowhold::content {
 namespace {
 
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Vector2 kCardSize{150, 250};
+// Dark ink on the cream card: the light labels of the dark panels would read only by their rim.
+constexpr Color kCardTitle{0.45f, 0.16f, 0.06f, 1};
+constexpr Color kCardInk{0.24f, 0.16f, 0.1f, 1};
+
+Text* Ink(Text* label) {
+    label->outline = {0, 0, 0, 0};
+    return label;
+}
 
 std::shared_ptr<const AnimatorController> ToggleController(const char* parameter, bool loop) {
     static std::map<std::pair<std::string, bool>, std::shared_ptr<const AnimatorController>> made;
@@ -65,12 +75,13 @@ Button* MakeCard(GameObject* parent, Vector2 offset, const CardLook& look, const
     back->sprite = ArtSprite("ui.panel_light", {1, 1});
     back->raycastTarget = false;
     MakeImage("Icon", card, HelpAt(kTop, {0, -58}, {84, 84}), look.icon, Color::white());
-    MakeLabel("Name", card, HelpAt(kTop, {0, -118}, {146, 30}), look.title, 16, kHelpGold);
-    MakeLabel("Line", card, HelpAt(kTop, {0, -146}, {140, 26}), look.line, 14, kHelpCream);
+    Ink(MakeLabel("Name", card, HelpAt(kTop, {0, -118}, {132, 30}), look.title, 16, kCardTitle));
+    Ink(MakeLabel("Line", card, HelpAt(kTop, {0, -146}, {128, 26}), look.line, 14, kCardInk));
     if (look.price > 0) {
-        MakeImage("PriceCoin", card, HelpAt(kBottom, {-34, 74}, {24, 24}), "ui.coin", Color::white());
-        Text* price = MakeLabel("Price", card, HelpAt(kBottom, {14, 74}, {80, 26}), std::to_string(look.price), 20);
-        price->alignment = TextAnchor::MiddleLeft;
+        GameObject* row = MakeRect("PriceRow", card, HelpAt(kBottom, {0, 74}, {140, 26}));
+        Image* coin = MakeImage("PriceCoin", row, HelpAt(kCentre, {0, 0}, {24, 24}), "ui.coin", Color::white());
+        Text* price = Ink(MakeLabel("Price", row, HelpAt(kCentre, {0, 0}, {100, 26}), "", 20, kCardInk));
+        SetIconLine(*coin->gameObject()->GetComponent<RectTransform>(), *price, std::to_string(look.price), 5);
     }
     Button* button = MakeButton(buttonName, card, HelpAt(kBottom, {0, 32}, {124, 44}), "ui.button", nullptr, "", caption);
     if (call.target) button->onClick.calls.push_back(std::move(call));
