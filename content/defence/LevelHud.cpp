@@ -114,7 +114,9 @@ void BuildArcherBars(GameObject* ui, LevelHud& out) {
     tired.slider->SetValue(1);
     AddPulse(*tired.slider->gameObject(), "Open", false);
     out.tiredBar = tired.slider;
-    out.tiredImage = MakeImage("TiredImage", ui, At(kTopLeft, {258, -107}, {30, 30}, left), "ui.icon_tired", kRested);
+    // On the bar, so that the levels that keep the bar hidden show no icon of it either.
+    out.tiredImage = MakeImage("TiredImage", tired.slider->gameObject(), At({1, 0.5f}, {23, 0}, {30, 30}),
+                               "ui.icon_tired", kRested);
 }
 
 void BuildWaveAndCoins(GameObject* ui, MenuManager& menu, UI_UI& hud) {
@@ -230,7 +232,7 @@ void BuildCelebration(GameObject* canvas, MenuManager& menu) {
     party->banner = banner;
     GameObject* panel = menu.VictotyUI.get();
     if (panel) {
-        GameObject* line = MakeRect("CoinsWon", panel, At(kCentre, {0, -26}, {480, 34}));
+        GameObject* line = MakeRect("CoinsWon", panel, At(kCentre, {0, -20}, {480, 34}));
         Image* icon = MakeImage("Icon", line, At(kCentre, {0, 0}, {30, 30}), "ui.coin", Color::white());
         party->iconCoinsWon = icon->gameObject()->GetComponent<RectTransform>();
         party->textCoinsWon = MakeLabel("Text", line, At(kCentre, {0, 0}, {440, 34}), "", 24, kCream);

@@ -129,6 +129,24 @@ TEST_F(UiTextTest, TheHudSaysWhatItsBarsCount) {
     }
 }
 
+// A gauge the player has not met yet is hidden with its icon: no bolt floats beside an empty space.
+TEST_F(UiTextTest, TheTiredGaugeAndItsIconShowTogether) {
+    for (const int reached : {2, 5}) {
+        SCOPED_TRACE(reached);
+        Restart();
+        GlobalValue::SetLevelPass(reached);
+        Build(SystemLanguage::English, "3");
+        const GameObject *bar = nullptr, *icon = nullptr;
+        for (const GameObject* obj : rt->activeScene().Objects()) {
+            if (obj->name == "TiredBar") bar = obj;
+            if (obj->name == "TiredImage") icon = obj;
+        }
+        ASSERT_TRUE(bar && icon);
+        EXPECT_EQ(bar->activeInHierarchy(), reached > 3);
+        EXPECT_EQ(icon->activeInHierarchy(), bar->activeInHierarchy());
+    }
+}
+
 // The bar shows the pool in use; the caption names it and the slim bar shows the other one.
 TEST_F(UiTextTest, TheHealthBarNamesItsPoolAndShowsTheOther) {
     Build(SystemLanguage::English, "3");
