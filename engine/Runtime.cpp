@@ -15,7 +15,7 @@ constexpr int kMaxDestroyRounds = 16;
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
-    : options_(options), previous_(current), scheduler_(time_), random_(options.seed),
+    : options_(options), previous_(current), scheduler_(time_), random_(options.seed), effectsRandom_(options.seed ^ 0x9e3779b97f4a7c15ull),
       prefs_(std::make_unique<PrefStore>()) {
     current = this;
     active_ = std::make_unique<Scene>(*this, "");

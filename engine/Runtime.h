@@ -129,6 +129,9 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     InputState& input() { return input_; }
     RandomSource& random() { return random_; }
+    // Effects draw from a stream of their own, so a change in how a burst looks never shifts the
+    // game's random source (and with it the run).
+    RandomSource& effectsRandom() { return effectsRandom_; }
     Clock& clock() { return clock_; }
     LayerNames& layers() { return layers_; }
     ApplicationInfo& app() { return app_; }
@@ -200,6 +203,7 @@ private:
     Scheduler scheduler_;
     InputState input_;
     RandomSource random_;
+    RandomSource effectsRandom_;
     Clock clock_;
     LayerNames layers_;
     ApplicationInfo app_;

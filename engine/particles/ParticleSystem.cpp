@@ -209,7 +209,7 @@ void ParticleSystem::EmitOverInterval(float from, float to) {
     int count = static_cast<int>(std::floor(rateCarry_ + 1e-4f));
     rateCarry_ -= static_cast<float>(count);
     const float duration = std::max(main.duration, kMinDuration);
-    RandomSource& random = runtime().random();
+    RandomSource& random = runtime().effectsRandom();
     for (const ParticleBurst& b : emission.bursts) {
         for (int n = RepeatsIn(b, from, to, duration); n > 0; --n)
             count += std::max(0, Mathf::RoundToInt(b.count.Pick(random)));
@@ -223,7 +223,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::SpawnOne() {
-    RandomSource& r = runtime().random();
+    RandomSource& r = runtime().effectsRandom();
     const float axis = 90 + shape.rotation;  // local +y, turned
     Vector3 offset;
     Vector3 dir = Direction(axis);
