@@ -11,9 +11,12 @@
 //   OnDisable  when disabled or its object is hidden; its routines stop and its timers are cancelled.
 //   OnDestroy  once, when the object or the behaviour is destroyed (only if Awake ran).
 //   OnTriggerEnter2D / OnCollisionEnter2D / OnParticleCollision  after the physics step that made the contact.
+// A type that does not override FixedUpdate, Update or LateUpdate is left out of that phase after
+// the first frame (the base hook tells the runtime so): an override must never call the base one.
 // Hooks may create, show, hide and destroy objects; destruction is applied at the end of the frame.
 // Behaviours run in creation order within each phase.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,9 +61,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { hookless_ |= kNoFixedUpdate; }
+    virtual void Update() { hookless_ |= kNoUpdate; }
+    virtual void LateUpdate() { hookless_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
@@ -98,6 +101,12 @@ private:
     bool enableNotified_ = false;  // OnEnable was the last of OnEnable/OnDisable sent
     bool startQueued_ = false;
     size_t registryIndex_ = 0;
+    // The frame hooks this behaviour's type was seen not to override, and its places in the
+    // runtime's lists of each phase (kNoPlace when left out).
+    enum : uint8_t { kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4 };
+    static constexpr uint32_t kNoPlace = UINT32_MAX;
+    uint8_t hookless_ = 0;
+    uint32_t phasePlace_[3] = {kNoPlace, kNoPlace, kNoPlace};
 };
 
 }  // namespace bowhold

@@ -55,7 +55,7 @@ void GameObject::RemoveComponent(Component* c) {
 SendResult GameObject::SendMessage(std::string_view op, const MessageArg& arg) {
     SendResult result = SendResult::NotFound;
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = KindCast<Behaviour>(components_[i].get());
         if (!b) continue;
         SendResult r = b->CallOperation(op, arg);
         if (r == SendResult::BadArgument) return r;

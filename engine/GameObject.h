@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/KindCast.h"
 #include "engine/Transform.h"
 
 namespace bowhold {
@@ -47,14 +48,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = KindCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = KindCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -97,7 +98,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = KindCast<T>(c.get())) out.push_back(t);
         for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren(out, includeInactive);
     }
 

@@ -82,11 +82,11 @@ void Runtime::Frame(double realDeltaSeconds) {
     scheduler_.SetPhase(FramePhase::Start);
     RunStarts();
     scheduler_.SetPhase(FramePhase::Update);
-    Dispatch([](Behaviour* b) { b->Update(); });
+    Dispatch(kUpdatePhase, [](Behaviour* b) { b->Update(); });
     scheduler_.SetPhase(FramePhase::Routines);
     scheduler_.ResumeDue();
     scheduler_.SetPhase(FramePhase::Late);
-    Dispatch([](Behaviour* b) { b->LateUpdate(); });
+    Dispatch(kLatePhase, [](Behaviour* b) { b->LateUpdate(); });
     scheduler_.SetPhase(FramePhase::EndOfFrame);
     scheduler_.ResumeEndOfFrame();
     for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->EndOfFrame(*this);
@@ -100,7 +100,7 @@ void Runtime::Frame(double realDeltaSeconds) {
 }
 
 void Runtime::DispatchUpdate() {
-    Dispatch([](Behaviour* b) { b->Update(); });
+    Dispatch(kUpdatePhase, [](Behaviour* b) { b->Update(); });
 }
 
 void Runtime::RunFixedSteps() {
@@ -111,7 +111,7 @@ void Runtime::RunFixedSteps() {
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
     while (fixedAccumulator_ + 1e-9 >= step && steps < kMaxFixedStepsPerFrame) {
-        Dispatch([](Behaviour* b) { b->FixedUpdate(); });
+        Dispatch(kFixedPhase, [](Behaviour* b) { b->FixedUpdate(); });
         for (size_t si = 0; si < systems_.size(); ++si) systems_[si]->FixedStep(*this);
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
@@ -122,12 +122,33 @@ void Runtime::RunFixedSteps() {
     time_.inFixedStep = false;
 }
 
+uint8_t Runtime::HooklessBit(int phase) {
+    static constexpr uint8_t kBits[] = {Behaviour::kNoFixedUpdate, Behaviour::kNoUpdate, Behaviour::kNoLateUpdate};
+    return kBits[phase];
+}
+
 template <class Hook>
-void Runtime::Dispatch(Hook hook) {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->enableNotified_ && b->startCalled_) hook(b);
+void Runtime::Dispatch(Phase phase, Hook hook) {
+    std::vector<Behaviour*>& list = phases_[phase];
+    const uint8_t bit = HooklessBit(phase);
+    // Behaviours added meanwhile wait for their Start, so the ones already listed are all that run.
+    const size_t n = list.size();
+    struct Walking {
+        int& depth;
+        explicit Walking(int& d) : depth(d) { ++depth; }
+        ~Walking() { --depth; }
+    } walking(dispatching_);
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->enableNotified_ || !b->startCalled_) continue;
+        hook(b);
+        if (b->hookless_ & bit) {
+            // Only the empty base hook ran: neither this behaviour nor its type needs the phase.
+            hooklessTypes_[&typeid(*b)] |= bit;
+            list[i] = nullptr;
+            b->phasePlace_[phase] = Behaviour::kNoPlace;
+            phasesDirty_ = true;
+        }
     }
 }
 
@@ -154,7 +175,22 @@ void Runtime::RunStarts() {
     }
 }
 
+void Runtime::CompactPhases() {
+    for (int p = 0; p < kPhases; ++p) {
+        std::vector<Behaviour*>& list = phases_[p];
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[r]->phasePlace_[p] = static_cast<uint32_t>(w);
+            list[w++] = list[r];
+        }
+        list.resize(w);
+    }
+    phasesDirty_ = false;
+}
+
 void Runtime::CompactBehaviours() {
+    if (phasesDirty_ && dispatching_ == 0) CompactPhases();
     if (!behavioursDirty_) return;
     size_t w = 0;
     for (size_t r = 0; r < behaviours_.size(); ++r) {
@@ -172,14 +208,15 @@ size_t Runtime::BehaviourCount() const {
 
 // --- lifecycle
 
-const std::vector<Behaviour*>& Runtime::Shown(std::type_index kind, bool (*is)(Behaviour*)) const {
-    auto [it, added] = shown_.try_emplace(kind);
-    ShownList& found = it->second;
-    if (added) {
-        found.is = is;
-        shownKinds_.push_back(&found);
+const std::vector<Behaviour*>& Runtime::Shown(size_t kind, bool (*is)(Behaviour*)) const {
+    if (kind >= shown_.size()) shown_.resize(kind + 1);
+    if (!shown_[kind]) {
+        shown_[kind] = std::make_unique<ShownList>();
+        shown_[kind]->is = is;
+        shownKinds_.push_back(shown_[kind].get());
         kindsOf_.clear();  // the types met so far were not tested against this kind
     }
+    ShownList& found = *shown_[kind];
     if (found.valid) return found.list;
     found.list.clear();
     for (Behaviour* b : behaviours_)
@@ -191,7 +228,7 @@ const std::vector<Behaviour*>& Runtime::Shown(std::type_index kind, bool (*is)(B
 void Runtime::ShownChanged(Behaviour& b) const {
     constexpr size_t kMasked = 64;
     const size_t kinds = shownKinds_.size();
-    auto [it, added] = kindsOf_.try_emplace(std::type_index(typeid(b)), 0);
+    auto [it, added] = kindsOf_.try_emplace(&typeid(b), 0);
     if (added)
         for (size_t i = 0; i < kinds && i < kMasked; ++i)
             if (shownKinds_[i]->is(&b)) it->second |= 1ull << i;
@@ -201,18 +238,36 @@ void Runtime::ShownChanged(Behaviour& b) const {
 
 void Runtime::ShownChanged(GameObject& obj) const {
     for (auto& c : obj.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) ShownChanged(*b);
+        if (auto* b = KindCast<Behaviour>(c.get())) ShownChanged(*b);
 }
 
 void Runtime::RegisterBehaviour(Behaviour* b) {
     ShownChanged(*b);
     b->registryIndex_ = behaviours_.size();
     behaviours_.push_back(b);
+    auto known = hooklessTypes_.find(&typeid(*b));
+    b->hookless_ = known == hooklessTypes_.end() ? 0 : known->second;
+    for (int p = 0; p < kPhases; ++p) {
+        if (b->hookless_ & HooklessBit(p)) continue;
+        b->phasePlace_[p] = static_cast<uint32_t>(phases_[p].size());
+        phases_[p].push_back(b);
+    }
+}
+
+void Runtime::Unregister(Behaviour* b) {
+    behaviours_[b->registryIndex_] = nullptr;
+    behavioursDirty_ = true;
+    for (int p = 0; p < kPhases; ++p) {
+        if (b->phasePlace_[p] == Behaviour::kNoPlace) continue;
+        phases_[p][b->phasePlace_[p]] = nullptr;
+        b->phasePlace_[p] = Behaviour::kNoPlace;
+        phasesDirty_ = true;
+    }
 }
 
 void Runtime::ComponentAttached(GameObject& obj, Component& c) {
     HierarchyChanged();
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = KindCast<Behaviour>(&c);
     if (!b) return;
     RegisterBehaviour(b);
     if (!obj.live_ || !obj.activeInHierarchy_) return;
@@ -223,7 +278,7 @@ void Runtime::ComponentAttached(GameObject& obj, Component& c) {
 
 void Runtime::Wake(GameObject& obj) {
     for (size_t i = 0; i < obj.components_.size() && obj.activeInHierarchy_; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(obj.components_[i].get());
+        auto* b = KindCast<Behaviour>(obj.components_[i].get());
         if (!b) continue;
         if (!b->awakeCalled_) {
             b->awakeCalled_ = true;
@@ -255,7 +310,7 @@ void Runtime::ActiveChanged(GameObject& obj, bool nowActive) {
         return;
     }
     for (size_t i = 0; i < obj.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(obj.components_[i].get());
+        auto* b = KindCast<Behaviour>(obj.components_[i].get());
         if (b && b->enableNotified_) NotifyDisable(*b, true);
     }
 }
@@ -375,12 +430,11 @@ void Runtime::DestroyComponentNow(Component* c) {
     GameObject& obj = *c->gameObject();
     auto present = std::find_if(obj.components_.begin(), obj.components_.end(), [c](auto& p) { return p.get() == c; });
     if (present == obj.components_.end()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = KindCast<Behaviour>(c)) {
         if (b->enableNotified_) NotifyDisable(*b, true);
         if (b->awakeCalled_) b->OnDestroy();
         scheduler_.Forget(b);
-        behaviours_[b->registryIndex_] = nullptr;
-        behavioursDirty_ = true;
+        Unregister(b);
         ShownChanged(*b);
         std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
     }
@@ -395,7 +449,7 @@ void Runtime::DestroyNow(GameObject* obj) {
     for (GameObject* o : subtree) {
         o->destroyPending_ = true;
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+            if (auto* b = KindCast<Behaviour>(c.get())) behaviours.push_back(b);
     }
     for (Behaviour* b : behaviours)
         if (b->enableNotified_) NotifyDisable(*b, true);
@@ -405,7 +459,7 @@ void Runtime::DestroyNow(GameObject* obj) {
         for (GameObject* o : subtree) systems_[si]->ObjectDestroying(*this, *o);
     for (Behaviour* b : behaviours) {
         scheduler_.Forget(b);
-        behaviours_[b->registryIndex_] = nullptr;
+        Unregister(b);
         std::replace(startQueue_.begin(), startQueue_.end(), b, static_cast<Behaviour*>(nullptr));
         ShownChanged(*b);
     }

@@ -18,13 +18,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
+#include "engine/KindCast.h"
 #include "engine/Input.h"
 #include "engine/Layers.h"
 #include "engine/Prefab.h"
@@ -100,25 +101,23 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (Behaviour* b : Shown(typeid(T), [](Behaviour* b) { return dynamic_cast<T*>(b) != nullptr; }))
-            out.push_back(dynamic_cast<T*>(b));
+        for (Behaviour* b : ShownOf<T>()) out.push_back(KindCast<T>(b));
         return out;
     }
     // visit(T*) for every shown behaviour of a kind, in creation order, without a copy of the list.
     // visit must not show, hide, create or destroy anything.
     template <class T, class Visit>
     void ForEachShown(Visit&& visit) const {
-        for (Behaviour* b : Shown(typeid(T), [](Behaviour* b) { return dynamic_cast<T*>(b) != nullptr; })) {
+        for (Behaviour* b : ShownOf<T>()) {
             if constexpr (std::is_base_of_v<Behaviour, T>) visit(static_cast<T*>(b));
-            else visit(dynamic_cast<T*>(b));
+            else visit(KindCast<T>(b));
         }
     }
+    // The first shown behaviour of a kind, in creation order.
     template <class T>
     T* FindObjectOfType() const {
-        for (Behaviour* b : behaviours_)
-            if (b && b->gameObject()->activeInHierarchy() && b->gameObject()->live_)
-                if (auto* t = dynamic_cast<T*>(b)) return t;
-        return nullptr;
+        const std::vector<Behaviour*>& shown = ShownOf<T>();
+        return shown.empty() ? nullptr : KindCast<T>(shown.front());
     }
     size_t BehaviourCount() const;
 
@@ -179,8 +178,12 @@ private:
 
     void RunFixedSteps();
     void RunStarts();
+    enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhases };
     template <class Hook>
-    void Dispatch(Hook hook);
+    void Dispatch(Phase phase, Hook hook);
+    void Unregister(Behaviour* b);
+    void CompactPhases();
+    static uint8_t HooklessBit(int phase);
     void ApplyDestroys();
     void DestroyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
@@ -220,6 +223,13 @@ private:
     size_t stagedStep_ = 0;
 
     std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed until compaction
+    // Per frame phase, the behaviours whose type may override its hook: behaviours_ without the
+    // ones that would only call the empty base hook, in the same order.
+    std::vector<Behaviour*> phases_[kPhases];
+    bool phasesDirty_ = false;
+    int dispatching_ = 0;  // the phase lists are walked: compaction waits
+    // The hooks each concrete type was seen not to override (Behaviour::kNo... bits).
+    std::unordered_map<const std::type_info*, uint8_t> hooklessTypes_;
     std::vector<Behaviour*> startQueue_;
     std::vector<Behaviour*> startRun_;  // the queue being run, kept for its buffer
     std::vector<GameObject*> pendingLive_;
@@ -236,7 +246,11 @@ private:
     // enemy every frame would otherwise cost a walk over all behaviours each time: a kind's list is
     // found again only after a behaviour of that kind came or went, or its object was shown, hidden
     // or made live. An arrow hidden in a battle leaves the camera's list alone.
-    const std::vector<Behaviour*>& Shown(std::type_index kind, bool (*is)(Behaviour*)) const;
+    const std::vector<Behaviour*>& Shown(size_t kind, bool (*is)(Behaviour*)) const;
+    template <class T>
+    const std::vector<Behaviour*>& ShownOf() const {
+        return Shown(KindKey<T>(), [](Behaviour* b) { return KindCast<T>(b) != nullptr; });
+    }
     void ShownChanged(Behaviour& b) const;
     void ShownChanged(GameObject& obj) const;
     struct ShownList {
@@ -244,11 +258,19 @@ private:
         bool (*is)(Behaviour*) = nullptr;
         std::vector<Behaviour*> list;
     };
-    mutable std::unordered_map<std::type_index, ShownList> shown_;
+    mutable std::vector<std::unique_ptr<ShownList>> shown_;  // by KindKey
     mutable std::vector<ShownList*> shownKinds_;  // in the order first asked for
     // For each concrete behaviour type met: which of the first 64 kinds it is one of (the later
     // kinds are found again after every change).
-    mutable std::unordered_map<std::type_index, uint64_t> kindsOf_;
+    mutable std::unordered_map<const std::type_info*, uint64_t> kindsOf_;
+
+    // A small number for each kind looked up, the same in every runtime.
+    template <class T>
+    static size_t KindKey() {
+        static const size_t key = kindKeys_++;
+        return key;
+    }
+    static inline std::atomic<size_t> kindKeys_{0};
 
     // A small number for each kind of system looked up, the same in every runtime.
     template <class T>

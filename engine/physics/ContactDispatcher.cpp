@@ -11,8 +11,8 @@ namespace {
 
 void Collect(GameObject* obj, std::vector<Ref<Behaviour>>& out) {
     for (auto& c : obj->components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (b && !dynamic_cast<Collider2D*>(b) && !dynamic_cast<Rigidbody2D*>(b)) out.emplace_back(b);
+        auto* b = KindCast<Behaviour>(c.get());
+        if (b && !KindCast<Collider2D>(b) && !KindCast<Rigidbody2D>(b)) out.emplace_back(b);
     }
 }
 
