@@ -389,12 +389,6 @@ bool Assign(Map& values, std::string_view key, const Arg& value) {
     return true;
 }
 
-template <class T, class Map>
-const T* Find(const Map& values, std::string_view key) {
-    const auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
-}
-
 }  // namespace
 
 struct PrefStore::FolderLock {
@@ -477,6 +471,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file, std::ostream& l
         }
     }
     created->Keep();
+    store->KeysChanged();
     return store;
 }
 
@@ -495,44 +490,66 @@ fs::path PrefStore::DefaultDataDir() {
     throw PrefStoreError("cannot find a data folder: neither XDG_DATA_HOME nor HOME is set");
 }
 
+const PrefStore::Value* PrefStore::Lookup(std::string_view key) const {
+    ReadSlot& slot = reads_[(reinterpret_cast<uintptr_t>(key.data()) >> 3) % reads_.size()];
+    if (slot.epoch == keysEpoch_ && slot.data == key.data() && slot.key == key) return slot.value;
+    const auto it = values_.find(key);
+    slot.data = key.data();
+    slot.key.assign(key);
+    slot.value = it == values_.end() ? nullptr : &it->second;
+    slot.epoch = keysEpoch_;
+    return slot.value;
+}
+
 int32_t PrefStore::GetInt(std::string_view key, int32_t def) const {
-    const int32_t* v = Find<int32_t>(values_, key);
-    return v ? *v : def;
+    const Value* v = Lookup(key);
+    const int32_t* i = v ? std::get_if<int32_t>(v) : nullptr;
+    return i ? *i : def;
 }
 
 float PrefStore::GetFloat(std::string_view key, float def) const {
-    const float* v = Find<float>(values_, key);
-    return v ? *v : def;
+    const Value* v = Lookup(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : def;
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view def) const {
-    const std::string* v = Find<std::string>(values_, key);
-    return v ? *v : std::string(def);
+    const Value* v = Lookup(key);
+    const std::string* t = v ? std::get_if<std::string>(v) : nullptr;
+    return t ? *t : std::string(def);
 }
 
 bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void PrefStore::SetInt(std::string_view key, int32_t value) {
-    if (Assign<int32_t>(values_, key, value)) MarkDirty(key);
+    if (!Assign<int32_t>(values_, key, value)) return;
+    KeysChanged();
+    MarkDirty(key);
 }
 
 void PrefStore::SetFloat(std::string_view key, float value) {
-    if (Assign<float>(values_, key, value)) MarkDirty(key);
+    if (!Assign<float>(values_, key, value)) return;
+    KeysChanged();
+    MarkDirty(key);
 }
 
 void PrefStore::SetString(std::string_view key, std::string_view value) {
-    if (Assign<std::string>(values_, key, value)) MarkDirty(key);
+    if (!Assign<std::string>(values_, key, value)) return;
+    KeysChanged();
+    MarkDirty(key);
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;  // memory mirrors the file plus pending changes: not there either
     values_.erase(it);
+    KeysChanged();
     MarkDirty(key);
 }
 
 void PrefStore::DeleteAll() {
     values_.clear();
+    KeysChanged();
     dirty_.clear();
     clearAll_ = db_ != nullptr;
 }

@@ -2,6 +2,7 @@
 // The preference store: typed values by key, read from memory, committed to SQLite in one
 // transaction per Flush (the runtime flushes at the end of every frame, at scene changes and at exit).
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -79,7 +80,21 @@ private:
     bool WritePending(std::string& error);
     bool Checkpoint();
 
+    // The value under a key, or null; through the read cache.
+    const Value* Lookup(std::string_view key) const;
+    void KeysChanged() { ++keysEpoch_; }
+
     std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
+    // Flags read every frame by every enemy are string literals: a few slots by the key's address
+    // skip hashing it. A hit still compares the text, and any change of the key set empties them.
+    struct ReadSlot {
+        const char* data = nullptr;
+        std::string key;
+        const Value* value = nullptr;
+        uint64_t epoch = 0;
+    };
+    mutable std::array<ReadSlot, 64> reads_{};
+    uint64_t keysEpoch_ = 1;
     std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;  // keys changed or deleted since the last flush
     bool clearAll_ = false;                                          // DeleteAll since the last flush
     std::filesystem::path file_;
