@@ -9,11 +9,21 @@ using namespace bowhold;
 
 namespace {
 
-// Start-up cost of every synthesised clip (music tracks render in parallel).
+// Start-up cost of the sounds without a device: the effects, and the music's lengths only.
 void BM_SynthesiseAllSounds(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ContentSounds::Synthesise());
 }
 BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// With a device: the same, then every music track composed (in parallel, as the game does).
+void BM_SynthesiseAllSoundsAndMusic(benchmark::State& state) {
+    for (auto _ : state) {
+        const ContentSounds sounds = ContentSounds::Synthesise();
+        for (auto& job : sounds.PrepareMusic()) job.get();
+        benchmark::DoNotOptimize(sounds.musicBoss2->int16Data());
+    }
+}
+BENCHMARK(BM_SynthesiseAllSoundsAndMusic)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One device callback's work: 1024 frames over `voices` playing voices.
 void BM_MixVoices(benchmark::State& state) {

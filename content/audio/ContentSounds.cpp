@@ -9,14 +9,12 @@
 #include "content/audio/JingleSynth.h"
 #include "content/audio/MusicLibrary.h"
 #include "content/audio/SfxSynth.h"
+#include "engine/Runtime.h"
 
 namespace bowhold {
 
 ContentSounds ContentSounds::Synthesise() {
     using namespace synth;
-    // The music is most of the work; each track renders on its own thread while the effects are made.
-    std::vector<std::future<AudioClipPtr>> music;
-    for (const TrackDef& t : MusicTracks()) music.push_back(std::async(std::launch::async, ComposeTrack, std::cref(t)));
     ContentSounds s;
     s.click = MakeClick();
     s.switchItem = MakeSwitch();
@@ -49,13 +47,35 @@ ContentSounds ContentSounds::Synthesise() {
     s.notEnoughCoin = MakeNotEnoughCoin();
     s.boost = MakeBoost();
     s.reward = MakeReward();
+    // The music is most of the work and only a sound device reads its samples: it is composed
+    // when first read (see PrepareMusic).
     AudioClipPtr* tracks[] = {&s.musicEnemy1, &s.musicEnemy2, &s.musicEnemy3, &s.musicBoss1, &s.musicBoss2};
-    for (size_t i = 0; i < music.size() && i < std::size(tracks); ++i) *tracks[i] = music[i].get();
+    const std::vector<TrackDef>& defs = MusicTracks();
+    for (size_t i = 0; i < defs.size() && i < std::size(tracks); ++i) *tracks[i] = DeferTrack(defs[i]);
     return s;
 }
 
+std::vector<std::future<void>> ContentSounds::PrepareMusic() const {
+    std::vector<std::future<void>> jobs;
+    for (const AudioClipPtr& track : {musicEnemy1, musicEnemy2, musicEnemy3, musicBoss1, musicBoss2})
+        if (track && !track->ready()) jobs.push_back(std::async(std::launch::async, [track] { track->Prepare(); }));
+    return jobs;
+}
+
+namespace {
+
+// A game that may open a sound device composes its music in the background from the start, so the
+// first level's music is ready when it plays; a headless one never plays a sample of it.
+void PrepareMusicIfHeard(const ContentSounds& sounds) {
+    static std::vector<std::future<void>> jobs;  // waited for at exit, before the clips go
+    if (jobs.empty() && Runtime::HasCurrent() && !Runtime::Current().options().headless) jobs = sounds.PrepareMusic();
+}
+
+}  // namespace
+
 const ContentSounds& Sounds() {
     static const ContentSounds sounds = ContentSounds::Synthesise();
+    PrepareMusicIfHeard(sounds);
     return sounds;
 }
 

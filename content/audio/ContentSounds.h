@@ -2,6 +2,9 @@
 // Every sound of the game, synthesised from code the first time Sounds() is called (no files).
 // The scene builders hand these clips to the behaviours' clip fields.
 
+#include <future>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
 namespace bowhold {
@@ -21,11 +24,15 @@ struct ContentSounds {
     // Music loops
     AudioClipPtr musicEnemy1, musicEnemy2, musicEnemy3, musicBoss1, musicBoss2;
 
-    // Builds every clip (deterministic: the same samples every time).
+    // Builds every clip (deterministic: the same samples every time). The music loops are made
+    // when their samples are first read; their lengths are known at once.
     static ContentSounds Synthesise();
+    // Composes the music loops not made yet, each on a thread of its own.
+    std::vector<std::future<void>> PrepareMusic() const;
 };
 
-// The game's sounds, synthesised once on first use.
+// The game's sounds, synthesised once on first use. Under a runtime that is not headless the
+// music is composed in the background from then on.
 const ContentSounds& Sounds();
 
 }  // namespace bowhold

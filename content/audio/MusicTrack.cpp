@@ -102,7 +102,9 @@ std::vector<NoteEvent> ParsePattern(const TrackPart& part, const TrackDef& track
 
 double TrackSeconds(const TrackDef& track) { return track.bars * track.beatsPerBar * 60.0 / track.bpm; }
 
-AudioClipPtr ComposeTrack(const TrackDef& track) {
+namespace {
+
+std::vector<int16_t> ComposePcm(const TrackDef& track) {
     const size_t length = ToSamples(TrackSeconds(track));
     Samples dry(length, 0.0f), wet(length, 0.0f);
     for (const TrackPart& part : track.parts) RenderPart(part, track, part.echo ? wet : dry);
@@ -112,7 +114,15 @@ AudioClipPtr ComposeTrack(const TrackDef& track) {
                            0.12f * wet[(i + 2 * length - (2 * delay) % length) % length];
         dry[i] += wet[i] + echo;
     }
-    return ToClip(track.name, dry, 0.8f);
+    return ToPcm(dry, 0.8f);
+}
+
+}  // namespace
+
+AudioClipPtr ComposeTrack(const TrackDef& track) { return AudioClip::FromInt16(track.name, ComposePcm(track)); }
+
+AudioClipPtr DeferTrack(const TrackDef& track) {
+    return AudioClip::Deferred(track.name, ToSamples(TrackSeconds(track)), [track] { return ComposePcm(track); });
 }
 
 }  // namespace bowhold::synth

@@ -45,5 +45,7 @@ struct NoteEvent {
 std::vector<NoteEvent> ParsePattern(const TrackPart& part, const TrackDef& track, int totalSteps);
 double TrackSeconds(const TrackDef& track);
 AudioClipPtr ComposeTrack(const TrackDef& track);
+// The same clip, composed only when its samples are first read.
+AudioClipPtr DeferTrack(const TrackDef& track);
 
 }  // namespace bowhold::synth

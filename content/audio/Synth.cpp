@@ -77,14 +77,16 @@ void FoldLoop(Samples& s, size_t loopLength, size_t fade) {
     s.resize(loopLength);
 }
 
-AudioClipPtr ToClip(std::string name, const Samples& s, float peak) {
+std::vector<int16_t> ToPcm(const Samples& s, float peak) {
     float top = 0;
     for (float v : s) top = std::max(top, std::fabs(v));
     const float gain = top > 1e-6f ? peak / top : 0.0f;
     std::vector<int16_t> pcm(s.size());
     for (size_t i = 0; i < s.size(); ++i)
         pcm[i] = static_cast<int16_t>(std::lrint(std::clamp(s[i] * gain, -1.0f, 1.0f) * 32767.0f));
-    return AudioClip::FromInt16(std::move(name), std::move(pcm));
+    return pcm;
 }
+
+AudioClipPtr ToClip(std::string name, const Samples& s, float peak) { return AudioClip::FromInt16(std::move(name), ToPcm(s, peak)); }
 
 }  // namespace bowhold::synth

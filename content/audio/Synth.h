@@ -82,6 +82,7 @@ void FadeEdges(Samples& s, double inSeconds, double outSeconds);
 // the result has exactly loopLength samples.
 void FoldLoop(Samples& s, size_t loopLength, size_t fade);
 // Scales to the given peak and stores as 16-bit PCM.
+std::vector<int16_t> ToPcm(const Samples& s, float peak = 0.85f);
 AudioClipPtr ToClip(std::string name, const Samples& s, float peak = 0.85f);
 
 }  // namespace bowhold::synth

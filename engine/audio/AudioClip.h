@@ -3,9 +3,12 @@
 // std::shared_ptr<const AudioClip>: whoever plays one holds it, so a clip outlives every voice
 // that is still reading it.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,23 +24,43 @@ public:
     // Samples are -1..1; values outside are clamped when mixed.
     static AudioClipPtr FromFloat(std::string name, std::vector<float> samples);
     static AudioClipPtr FromInt16(std::string name, std::vector<int16_t> samples);
+    // A clip of a known length whose samples are made the first time they are read (a long
+    // piece of music nobody may hear: a game without a sound device only needs its length).
+    // Whoever reads them first makes them; anyone else reading meanwhile waits. Made samples
+    // are cut or padded with silence to `samples`.
+    static AudioClipPtr Deferred(std::string name, size_t samples, std::function<std::vector<int16_t>()> make);
 
     const std::string& name() const { return name_; }
-    size_t samples() const { return isFloat_ ? float_.size() : int16_.size(); }
+    size_t samples() const { return length_; }
     float length() const { return static_cast<float>(samples()) / kFrequency; }
     bool isFloat() const { return isFloat_; }
-    const float* floatData() const { return float_.data(); }
-    const int16_t* int16Data() const { return int16_.data(); }
+    const float* floatData() const { Prepare(); return float_.data(); }
+    const int16_t* int16Data() const { Prepare(); return int16_.data(); }
     float Sample(size_t index) const;
+    // Makes a deferred clip's samples now (a sound device does, before a voice reaches its thread).
+    void Prepare() const {
+        if (make_ && !ready_.load(std::memory_order_acquire)) std::call_once(made_, [this] { Make(); });
+    }
+    // The samples are in memory (always, but for a deferred clip nobody has read yet).
+    bool ready() const { return !make_ || ready_.load(std::memory_order_acquire); }
 
     AudioClip(std::string name, std::vector<float> f, std::vector<int16_t> i, bool isFloat)
-        : name_(std::move(name)), float_(std::move(f)), int16_(std::move(i)), isFloat_(isFloat) {}
+        : name_(std::move(name)), float_(std::move(f)), int16_(std::move(i)), isFloat_(isFloat),
+          length_(isFloat_ ? float_.size() : int16_.size()) {}
+    AudioClip(std::string name, size_t samples, std::function<std::vector<int16_t>()> make)
+        : name_(std::move(name)), isFloat_(false), length_(samples), make_(std::move(make)) {}
 
 private:
+    void Make() const;
+
     std::string name_;
-    std::vector<float> float_;
-    std::vector<int16_t> int16_;
+    mutable std::vector<float> float_;
+    mutable std::vector<int16_t> int16_;
     bool isFloat_;
+    size_t length_;
+    std::function<std::vector<int16_t>()> make_;  // empty for a clip made whole
+    mutable std::once_flag made_;
+    mutable std::atomic<bool> ready_{false};
 };
 
 }  // namespace bowhold

@@ -108,11 +108,14 @@ void SdlAudioBackend::BeginFrame(uint64_t, double) {
 }
 
 void SdlAudioBackend::Play(int channel, const AudioClipPtr& clip, const ChannelMix& mix) {
+    // Samples are made here, not on the device's thread while it must fill its buffer.
+    if (clip) clip->Prepare();
     Lock l(device_);
     mixer_.Play(channel, clip, mix);
 }
 
 void SdlAudioBackend::PlayOneShot(int channel, const AudioClipPtr& clip, float volumeScale, const ChannelMix& mix) {
+    if (clip) clip->Prepare();
     Lock l(device_);
     mixer_.PlayOneShot(channel, clip, volumeScale, mix);
 }

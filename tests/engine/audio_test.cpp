@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -78,6 +79,36 @@ TEST_F(AudioTest, PlaybackAdvancesByRealTimeAndEndsOrLoops) {
     rt.RunFrames(45);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->time(), 0.25, 1e-3);
+}
+
+// Music that may never be heard is made only when its samples are read; its length is known at
+// once, so a headless game plays it, loops it and ends it without making it.
+TEST_F(AudioTest, DeferredClipsPlayByTheirLengthAndAreMadeOnceWhenRead) {
+    std::atomic<int> made{0};
+    const size_t length = AudioClip::kFrequency / 2;
+    auto clip = AudioClip::Deferred("music", length, [&] {
+        ++made;
+        return std::vector<int16_t>(length - 10, 16384);  // made short: padded with silence
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    source->SetClip(clip);
+    source->Play();
+    rt.RunFrames(15);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.25, 1e-3);
+    rt.RunFrames(16);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(clip->ready());
+    EXPECT_EQ(made, 0);
+
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&] { EXPECT_EQ(clip->int16Data()[0], 16384); });
+    for (auto& r : readers) r.join();
+    EXPECT_TRUE(clip->ready());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(clip->samples(), length);
+    EXPECT_FLOAT_EQ(clip->Sample(length - 1), 0.0f);
+    EXPECT_FLOAT_EQ(clip->Sample(0), 0.5f);
 }
 
 TEST_F(AudioTest, AMutedOrSilentLoopKeepsItsPlace) {

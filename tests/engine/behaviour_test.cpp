@@ -49,6 +49,50 @@ TEST(Behaviour, RunInCreationOrderWithinEachPhase) {
                               "1.Update", "2.Update", "3.Update", "1.LateUpdate", "2.LateUpdate", "3.LateUpdate"}));
 }
 
+// Types that do not override a hook leave that phase's list; the others must keep running in
+// creation order however the lists change around them.
+TEST(Behaviour, PhasesKeepCreationOrderAsTypesWithoutTheHookDropOut) {
+    struct Quiet : Behaviour {};  // no frame hook
+    struct LateOnly : Behaviour {
+        Log* log = nullptr;
+        std::string tag;
+        void LateUpdate() override { log->push_back(tag + ".LateUpdate"); }
+    };
+    struct LoudQuiet : Quiet {  // overrides what its base leaves alone
+        Log* log = nullptr;
+        void Update() override { log->push_back("q.Update"); }
+    };
+    Log log;
+    Runtime rt;
+    auto late = [&](const char* tag) {
+        auto* l = GameObject::Create(tag)->AddComponent<LateOnly>();
+        l->log = &log;
+        l->tag = tag;
+        return l;
+    };
+    GameObject::Create("h1")->AddComponent<HookLog>(&log, "h1");
+    GameObject::Create("quiet")->AddComponent<Quiet>();
+    late("l1");
+    GameObject* h2 = GameObject::Create("h2");
+    h2->AddComponent<HookLog>(&log, "h2");
+    rt.RunFrames(2);
+    Take(log);
+    // After the first frames the lists have dropped what had nothing to run; new ones join at the end.
+    GameObject::Create("quiet2")->AddComponent<Quiet>();
+    GameObject::Create("q")->AddComponent<LoudQuiet>()->log = &log;
+    late("l2");
+    Destroy(h2);
+    GameObject::Create("h3")->AddComponent<HookLog>(&log, "h3");
+    rt.RunFrames(1);
+    Take(log);
+    const Log frame{"h1.FixedUpdate", "h3.FixedUpdate", "h1.Update",     "q.Update",      "h3.Update",
+                    "h1.LateUpdate",  "l1.LateUpdate",  "l2.LateUpdate", "h3.LateUpdate"};
+    for (int i = 0; i < 2; ++i) {  // 4/60 and 5/60 s: a fixed step in each
+        rt.RunFrames(1);
+        EXPECT_EQ(Take(log), frame) << "frame " << i;
+    }
+}
+
 TEST(Behaviour, CreatedInactiveWakesWhenFirstShown) {
     Log log;  // outlives the runtime, whose teardown still calls hooks
     Runtime rt;

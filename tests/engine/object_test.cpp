@@ -79,6 +79,42 @@ TEST(GameObject, ComponentSearchFollowsTheHierarchy) {
     EXPECT_EQ(root->transform().Find("child/nope"), nullptr);
 }
 
+// Lookups of a kind remember each concrete type's answer: it must stay dynamic_cast's, offsets of
+// a second base included, however often and in whatever order the pairs are met.
+TEST(GameObject, KindLookupsAgreeWithDynamicCast) {
+    struct Listener {
+        virtual ~Listener() = default;
+        int heard = 0;
+    };
+    struct Plain : Behaviour {};
+    struct Heard : Behaviour, Listener {};
+    struct Louder : Heard {};
+    Runtime rt;
+    GameObject* obj = GameObject::Create("o");
+    Plain* plain = obj->AddComponent<Plain>();
+    Heard* heard = obj->AddComponent<Heard>();
+    Louder* louder = obj->AddComponent<Louder>();
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& c : obj->components()) {
+            Component* p = c.get();
+            EXPECT_EQ(KindCast<Listener>(p), dynamic_cast<Listener*>(p));
+            EXPECT_EQ(KindCast<Heard>(p), dynamic_cast<Heard*>(p));
+            EXPECT_EQ(KindCast<Louder>(p), dynamic_cast<Louder*>(p));
+            EXPECT_EQ(KindCast<const Listener>(static_cast<const Component*>(p)), dynamic_cast<const Listener*>(p));
+            EXPECT_EQ(KindCast<Behaviour>(p), dynamic_cast<Behaviour*>(p));
+        }
+        // From the second base back to the object: another offset for the same concrete type.
+        EXPECT_EQ(KindCast<Heard>(static_cast<Listener*>(louder)), louder);
+        EXPECT_EQ(KindCast<Plain>(static_cast<Listener*>(heard)), nullptr);
+    }
+    EXPECT_EQ(KindCast<Listener>(static_cast<Component*>(nullptr)), nullptr);
+    EXPECT_EQ(obj->GetComponent<Listener>(), static_cast<Listener*>(heard));
+    EXPECT_EQ(obj->GetComponents<Listener>(), (std::vector<Listener*>{heard, louder}));
+    EXPECT_EQ(obj->GetComponent<Plain>(), plain);
+    EXPECT_EQ(rt.FindObjectOfType<Louder>(), louder);
+    EXPECT_EQ(rt.FindObjectsOfType<Listener>(), (std::vector<Listener*>{heard, louder}));
+}
+
 TEST(Ref, TurnsFalseWhenTheObjectIsDestroyed) {
     Runtime rt;
     GameObject* obj = GameObject::Create("doomed");

@@ -1,6 +1,8 @@
 #include "engine/prefs/PrefStore.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -608,6 +610,41 @@ TEST_F(PrefStoreTest, MemoryOnlyStoreWorks) {
     EXPECT_EQ(store.Size(), 0u);
     EXPECT_TRUE(store.Flush());
     EXPECT_FALSE(store.HasPendingChanges());
+}
+
+// Reads are cached by the key's address: a buffer reused for another key, and every change of a
+// value or of the key set, must still read what the store holds.
+TEST(PrefStoreReads, FollowEveryChangeWhateverBufferTheKeyIsIn) {
+    PrefStore store;
+    store.SetInt("LevelReached", 3);
+    store.SetInt("isGxmeEnd", 7);
+    std::string key = "isGameEnd";  // the same buffer, read as different keys
+    EXPECT_EQ(store.GetInt(key, -1), -1);
+    key[3] = 'x';  // "isGxmeEnd" now: same address, same length, nothing changed in the store
+    EXPECT_EQ(store.GetInt(key, -1), 7);
+    key = "LevelReached";
+    EXPECT_EQ(store.GetInt(key, -1), 3);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int expected;
+    } cases[] = {
+        {"value changed", [&] { store.SetInt("LevelReached", 4); }, 4},
+        {"kind changed", [&] { store.SetString("LevelReached", "x"); }, -1},
+        {"set again", [&] { store.SetInt("LevelReached", 5); }, 5},
+        {"deleted", [&] { store.DeleteKey("LevelReached"); }, -1},
+        {"added back", [&] { store.SetInt("LevelReached", 6); }, 6},
+        {"all deleted", [&] { store.DeleteAll(); }, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.GetInt("LevelReached", -1), store.GetInt(key, -1)) << c.what;  // both cached now
+        c.change();
+        EXPECT_EQ(store.GetInt("LevelReached", -1), c.expected) << c.what;
+        EXPECT_EQ(store.GetInt(key, -1), c.expected) << c.what;
+    }
+    store.SetFloat("speed", 1.5f);
+    EXPECT_EQ(store.GetFloat("speed"), 1.5f);
+    EXPECT_EQ(store.GetString("speed", "none"), "none");
 }
 
 // Sets an environment variable for the scope of a test and restores it after.
