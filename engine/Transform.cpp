@@ -71,8 +71,14 @@ void Transform::SetAsLastSibling() {
     parent_->children_.push_back(this);
 }
 
+void Transform::RememberRotation() const {
+    rotation_ = Matrix3::FromEuler(localEulerAngles);
+    rotationOf_ = localEulerAngles;
+    rotationKnown_ = true;
+}
+
 Matrix3 Transform::worldRotation() const {
-    Matrix3 r = Matrix3::FromEuler(localEulerAngles);
+    Matrix3 r = localRotation();
     return parent_ ? parent_->worldRotation() * r : r;
 }
 
@@ -82,7 +88,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localPosition + Matrix3::FromEuler(localEulerAngles) * Vector3::Scale(localScale, local);
+    Vector3 p = localPosition + localRotation() * Vector3::Scale(localScale, local);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
@@ -90,7 +96,7 @@ Vector3 Transform::TransformDirection(Vector3 local) const { return worldRotatio
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Vector3 d = Matrix3::FromEuler(localEulerAngles).Transposed() * (inParent - localPosition);
+    Vector3 d = localRotation().Transposed() * (inParent - localPosition);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {div(d.x, localScale.x), div(d.y, localScale.y), div(d.z, localScale.z)};
 }

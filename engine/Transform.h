@@ -2,6 +2,8 @@
 // Position, rotation (Euler degrees) and scale, local to the parent. A y angle of 180 mirrors x,
 // which is how characters face right.
 
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +43,12 @@ public:
     void SetEulerAngles(Vector3 world);
     Vector3 lossyScale() const;
     Matrix3 worldRotation() const;
+    // localEulerAngles as a matrix, remembered while the angles keep their bits: most transforms
+    // turn rarely, and every world value is made from this.
+    const Matrix3& localRotation() const {
+        if (!rotationKnown_ || !SameBits(rotationOf_, localEulerAngles)) RememberRotation();
+        return rotation_;
+    }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -54,9 +62,18 @@ private:
     friend class GameObject;
     friend class Runtime;
     void RemoveChild(Transform* child);
+    void RememberRotation() const;
+    static bool SameBits(Vector3 a, Vector3 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    }
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Matrix3 rotation_;
+    mutable Vector3 rotationOf_;
+    mutable bool rotationKnown_ = false;
 };
 
 }  // namespace bowhold

@@ -7,7 +7,8 @@ namespace bowhold {
 namespace {
 
 // Most transforms carry no rotation or only a z rotation: skip the general Euler product for them.
-Matrix3 LocalRotation(Vector3 e) {
+Matrix3 LocalRotation(const Transform& tr) {
+    const Vector3 e = tr.localEulerAngles;
     Matrix3 r;
     if (e.x == 0 && e.y == 0) {
         if (e.z == 0) return r;
@@ -16,13 +17,13 @@ Matrix3 LocalRotation(Vector3 e) {
         r.m[1][0] = s; r.m[1][1] = c;
         return r;
     }
-    return Matrix3::FromEuler(e);
+    return tr.localRotation();
 }
 
 }  // namespace
 
 Pose3 LocalPose3(const Transform& tr) {
-    Pose3 p{LocalRotation(tr.localEulerAngles), tr.localPosition};
+    Pose3 p{LocalRotation(tr), tr.localPosition};
     const Vector3 s = tr.localScale;
     for (auto& row : p.m.m) {
         row[0] *= s.x;

@@ -332,8 +332,8 @@ void PhysicsWorld::UpdateFixtureSettings(ColliderSlot& slot) {
 // once for the queries, in Box2D when placeBodies (before a step).
 b2Body* PhysicsWorld::PlaceOwnBody(ColliderSlot& slot, const Affine2D& world, bool placeBodies) {
     if (slot.body && slot.body != slot.ownBody) DestroyFixtures(slot);  // it has just lost its rigidbody
-    const float angle = world.Angle();
     if (!slot.ownBody) {
+        const float angle = world.Angle();
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = B2(world.t);
@@ -344,6 +344,7 @@ b2Body* PhysicsWorld::PlaceOwnBody(ColliderSlot& slot, const Affine2D& world, bo
         slot.ownAngle = angle;
         slot.ownMoved = false;
     } else if (!(world == slot.ownPose)) {
+        const float angle = world.Angle();
         slot.ownXf.Set(B2(world.t), angle);  // as b2Body::SetTransform makes it
         slot.ownAngle = angle;
         slot.ownMoved = true;

@@ -491,7 +491,8 @@ fs::path PrefStore::DefaultDataDir() {
 }
 
 const PrefStore::Value* PrefStore::Lookup(std::string_view key) const {
-    ReadSlot& slot = reads_[(reinterpret_cast<uintptr_t>(key.data()) >> 3) % reads_.size()];
+    const uint64_t address = reinterpret_cast<uintptr_t>(key.data());
+    ReadSlot& slot = reads_[((address * 0x9E3779B97F4A7C15ull) >> 56) % reads_.size()];
     if (slot.epoch == keysEpoch_ && slot.data == key.data() && slot.key == key) return slot.value;
     const auto it = values_.find(key);
     slot.data = key.data();

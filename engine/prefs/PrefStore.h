@@ -93,7 +93,7 @@ private:
         const Value* value = nullptr;
         uint64_t epoch = 0;
     };
-    mutable std::array<ReadSlot, 64> reads_{};
+    mutable std::array<ReadSlot, 256> reads_{};
     uint64_t keysEpoch_ = 1;
     std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;  // keys changed or deleted since the last flush
     bool clearAll_ = false;                                          // DeleteAll since the last flush
