@@ -9,17 +9,17 @@ using namespace bowhold;
 
 namespace {
 
-// Start-up cost of the sounds without a device: the effects, and the music's lengths only.
+// Start-up cost of the sounds without a device: nothing is made until it is played.
 void BM_SynthesiseAllSounds(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ContentSounds::Synthesise());
 }
 BENCHMARK(BM_SynthesiseAllSounds)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// With a device: the same, then every music track composed (in parallel, as the game does).
+// With a device: every clip made, the music tracks in parallel, as the game does.
 void BM_SynthesiseAllSoundsAndMusic(benchmark::State& state) {
     for (auto _ : state) {
         const ContentSounds sounds = ContentSounds::Synthesise();
-        for (auto& job : sounds.PrepareMusic()) job.get();
+        for (auto& job : sounds.PrepareInBackground()) job.get();
         benchmark::DoNotOptimize(sounds.musicBoss2->int16Data());
     }
 }

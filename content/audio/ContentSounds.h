@@ -24,15 +24,17 @@ struct ContentSounds {
     // Music loops
     AudioClipPtr musicEnemy1, musicEnemy2, musicEnemy3, musicBoss1, musicBoss2;
 
-    // Builds every clip (deterministic: the same samples every time). The music loops are made
-    // when their samples are first read; their lengths are known at once.
+    // Every clip, to be made on first use (deterministic: the same samples every time). The
+    // music loops' lengths are known before they are made.
     static ContentSounds Synthesise();
-    // Composes the music loops not made yet, each on a thread of its own.
-    std::vector<std::future<void>> PrepareMusic() const;
+    // Every clip, in the order of the fields above.
+    std::vector<AudioClipPtr> All() const;
+    // Makes the clips not made yet: each music loop on a thread of its own, the effects on another.
+    std::vector<std::future<void>> PrepareInBackground() const;
 };
 
-// The game's sounds, synthesised once on first use. Under a runtime that is not headless the
-// music is composed in the background from then on.
+// The game's sounds, synthesised once on first use. Under a runtime that is not headless they
+// are all made in the background from then on.
 const ContentSounds& Sounds();
 
 }  // namespace bowhold

@@ -15,9 +15,26 @@ AudioClipPtr AudioClip::Deferred(std::string name, size_t samples, std::function
     return std::make_shared<const AudioClip>(std::move(name), samples, std::move(make));
 }
 
+AudioClipPtr AudioClip::OnFirstUse(std::function<AudioClipPtr()> make) {
+    if (!make) return FromInt16("", {});
+    return std::make_shared<const AudioClip>(std::move(make));
+}
+
 void AudioClip::Make() const {
-    int16_ = make_();
-    int16_.resize(length_, 0);
+    if (whole_) {
+        const AudioClipPtr made = makeWhole_();
+        if (made) {
+            made->Prepare();
+            name_ = made->name_;
+            float_ = made->float_;
+            int16_ = made->int16_;
+            isFloat_ = made->isFloat_;
+            length_ = made->length_;
+        }
+    } else {
+        int16_ = makeSamples_();
+        int16_.resize(length_, 0);
+    }
     ready_.store(true, std::memory_order_release);
 }
 

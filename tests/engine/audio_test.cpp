@@ -109,6 +109,19 @@ TEST_F(AudioTest, DeferredClipsPlayByTheirLengthAndAreMadeOnceWhenRead) {
     EXPECT_EQ(clip->samples(), length);
     EXPECT_FLOAT_EQ(clip->Sample(length - 1), 0.0f);
     EXPECT_FLOAT_EQ(clip->Sample(0), 0.5f);
+
+    // An effect known by nothing but its maker is made whole, name and length, when first used.
+    auto effect = AudioClip::OnFirstUse([&] {
+        ++made;
+        return Tone("zap", 0.25);
+    });
+    EXPECT_FALSE(effect->ready());
+    source->PlayOneShot(effect);
+    EXPECT_TRUE(effect->ready());
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(rec.Starts("zap"), 1);
+    EXPECT_EQ(effect->samples(), static_cast<size_t>(AudioClip::kFrequency / 4));
+    EXPECT_TRUE(effect->isFloat());
 }
 
 TEST_F(AudioTest, AMutedOrSilentLoopKeepsItsPlace) {
