@@ -91,7 +91,17 @@ const std::vector<Console::Command>& Console::Commands() {
     return kCommands;
 }
 
-Console::Console(Runtime& runtime, std::ostream& out, std::ostream& err) : runtime_(runtime), out_(out), err_(err) {}
+Console::Console(Runtime& runtime, std::ostream& out, std::ostream& err) : runtime_(runtime), out_(out), err_(err) {
+    // Headless, an address a button would open in the browser is said instead.
+    ApplicationInfo& app = runtime_.app();
+    if (app.headless && !app.urlOpener) {
+        reportsAddresses_ = true;
+        app.urlOpener = [&out](const std::string& url) {
+            out << "open " << url << '\n';
+            return true;
+        };
+    }
+}
 
 bool Console::quitRequested() const { return quit_ || runtime_.app().quitRequested; }
 

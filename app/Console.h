@@ -68,6 +68,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool quit_ = false;
+    bool reportsAddresses_ = false;  // this console says the addresses a headless run would open
     // After `ads phone`: the scripted ad network and the analytics it stands beside.
     std::unique_ptr<FakeAdService> ads_;
     std::unique_ptr<RecordingAnalyticsService> analytics_;

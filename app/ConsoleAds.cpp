@@ -15,6 +15,7 @@ namespace bowhold::app {
 Console::~Console() {
     if (ads_) SetAdService(nullptr);
     if (analytics_) SetAnalyticsService(nullptr);
+    if (reportsAddresses_) runtime_.app().urlOpener = nullptr;
 }
 
 bool Console::Ads(const Args& args) {

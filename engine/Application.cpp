@@ -35,6 +35,7 @@ bool ApplicationInfo::OpenURL(std::string_view url) const {
     if (!allowed) return false;
     std::string arg(url);
     if (urlOpener) return urlOpener(arg);
+    if (headless) return false;
     char prog[] = "xdg-open";
     char* argv[] = {prog, arg.data(), nullptr};
     pid_t pid = 0;

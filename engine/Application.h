@@ -21,13 +21,16 @@ public:
     int screenWidth = 1280;
     int screenHeight = 720;
     bool quitRequested = false;
+    // No desktop to hand things to (the console, tests): OpenURL launches nothing and reaches
+    // only urlOpener.
+    bool headless = false;
     // Called when the window loses focus; the level flow pauses the game here.
     std::function<void()> onFocusLost;
 
     // From LC_ALL, LC_MESSAGES, LANG (the first that is set); "pt..." is Portuguese.
     static SystemLanguage LanguageFromEnvironment();
     // Hands the address to xdg-open as one argument; never through a shell.
-    // Only http(s) and mailto addresses are opened. Returns false when refused or not started;
+    // Only http(s) and mailto addresses are opened. Returns false when refused, headless or not started;
     // an opener that cannot be started says so in one line on stderr.
     bool OpenURL(std::string_view url) const;
     // Where tests catch what would be opened or copied instead of reaching the desktop.

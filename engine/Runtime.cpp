@@ -18,6 +18,7 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(options), previous_(current), scheduler_(time_), random_(options.seed), effectsRandom_(options.seed ^ 0x9e3779b97f4a7c15ull),
       prefs_(std::make_unique<PrefStore>()) {
     current = this;
+    app_.headless = options.headless;
     active_ = std::make_unique<Scene>(*this, "");
     active_->loaded_ = true;
     persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");

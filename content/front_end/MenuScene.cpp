@@ -95,10 +95,11 @@ void BuildModeChoice(GameObject* home, MainMenuHomeScene& menu) {
     GameObject* self = menu.gameObject();
     GameObject* three = MakeFill("objButtons3", home);
     menu.objButtons3 = three;
-    MakeLabel("ChooseMode", three, At(kCentre, {0, 60}, {900, 50}), Say(front::kChooseMode), 34);
+    MakeLabel("ChooseMode", three, At(kCentre, {0, 70}, {900, 50}), Say(front::kChooseMode), 34);
     Button* story = MakeCall("GameMode100Idle", three, At(kCentre, {0, -50}, {340, 110}), "ui.button_green", self,
                              "GameMode100Idle", true, Say(front::kStoryMode));
-    MakeLabel("StoryInfo", story->gameObject(), At(kBottom, {0, -16}, {224, 24}), Say(front::kStoryModeInfo), 15);
+    // Wider than the card, on one line: the gap to the next card's lock text leaves room.
+    MakeLabel("StoryInfo", story->gameObject(), At(kBottom, {0, -16}, {300, 24}), Say(front::kStoryModeInfo), 15);
     BuildModeButtons(three, story->gameObject(), menu);
     MakeButton("CloseMapToMainMenu", three, At(kBottomLeft, {130, 70}, {200, 72}), "ui.button_red", self,
                "CloseMapToMainMenu", Say(phrase::kBack));

@@ -70,9 +70,10 @@ ModeButton MakeModeButton(const char* name, GameObject* parent, Vector2 at, Vect
     return out;
 }
 
+// Under the button, where its lock text was: above it stands the mode choice's title.
 GameObject* HintArrow(const char* name, GameObject* button, const Phrase& text) {
-    GameObject* hint = MakeRect(name, button, At(kTop, {0, 34}, {220, 40}));
-    MakeLabel("Text", hint, At(kCentre, {0, 0}, {220, 30}), Say(text), 20, kHint);
+    GameObject* hint = MakeRect(name, button, At(kBottom, {0, -16}, {220, 40}));
+    MakeLabel("Text", hint, At(kCentre, {0, 0}, {224, 30}), Say(text), 18, kHint);
     AddPulse(*hint, "Pulse", true);
     hint->SetActive(false);
     return hint;
@@ -83,7 +84,7 @@ GameObject* HintArrow(const char* name, GameObject* button, const Phrase& text) 
 void BuildModeRow(GameObject* row, GameObject* story, MainMenuHomeScene& m) {
     GameObject* self = m.gameObject();
     constexpr Vector2 kSize{200, 130};
-    constexpr float kY = -20, kStep = 225;
+    constexpr float kY = -28, kStep = 225;
     if (story) {
         if (auto* rect = story->GetComponent<RectTransform>()) {
             rect->anchoredPosition = {-2 * kStep, kY};
@@ -166,31 +167,35 @@ void BuildModeRow(GameObject* row, GameObject* story, MainMenuHomeScene& m) {
     m.imageButtonChallengeOn = Art("mode.button_open");
 }
 
-// Single levels, one press each; the mini-games wait for their levels reached and cool down after a win.
+// Single levels, one press each, each opening at a level reached along the story; the mini-games wait
+// for their levels reached and cool down after a win.
 void BuildExtrasRow(GameObject* row, MainMenuHomeScene& m) {
     GameObject* self = m.gameObject();
     constexpr Vector2 kSize{140, 96};
-    constexpr float kY = -200, kStep = 158;
+    constexpr float kY = -175, kStep = 158;  // the lock texts clear the BACK button
     struct Single {
         const char* launcher;
         const char* scene;
         const char* icon;
         Phrase caption;
+        int levelPass;
     };
+    // In the order they open: the gentler ones first, the long march with the upgrades last.
     const Single singles[] = {
-        {"LoadSceneDiscoveredLevel1", kSceneDiscoveredLevel1, "mode.icon_hidden", modes::kHidden1},
-        {"LoadSceneDiscoveredLevel2", kSceneDiscoveredLevel2, "mode.icon_hidden", modes::kHidden2},
-        {"LoadSceneSpecialLevel", kSceneSpecialLevel, "mode.icon_special", modes::kSpecial},
-        {"LoadSceneLevelPremium", kScenePremiumLevel, "mode.icon_premium", modes::kPremium},
-        {"LoadSceneLevelSwitch", kSceneSwitchLevel, "mode.icon_switch", modes::kSwitch},
+        {"LoadSceneLevelSwitch", kSceneSwitchLevel, "mode.icon_switch", modes::kSwitch, 10},
+        {"LoadSceneLevelPremium", kScenePremiumLevel, "mode.icon_premium", modes::kPremium, 20},
+        {"LoadSceneDiscoveredLevel1", kSceneDiscoveredLevel1, "mode.icon_hidden", modes::kHidden1, 30},
+        {"LoadSceneSpecialLevel", kSceneSpecialLevel, "mode.icon_special", modes::kSpecial, 40},
+        {"LoadSceneDiscoveredLevel2", kSceneDiscoveredLevel2, "mode.icon_hidden", modes::kHidden2, 50},
     };
     float x = -3 * kStep;
     for (const Single& s : singles) {
-        Button* b = MakeCall(s.launcher, row, At(kCentre, {x, kY}, kSize), "mode.button_open", self, s.launcher, s.scene, "");
-        MakeImage("Icon", b->gameObject(), At(kCentre, {0, 12}, {44, 44}), s.icon, Color::white());
-        MakeLabel("Caption", b->gameObject(), At(kBottom, {0, 16}, {kSize.x - 8, 24}), Say(s.caption), 17, kCream);
+        ModeButton b = MakeModeButton(s.launcher, row, {x, kY}, kSize, s.icon, s.caption, self, s.launcher, s.scene,
+                                      Say(modes::kUnlocksAt) + " " + std::to_string(s.levelPass));
+        m.singleLevels.push_back({b.button, b.anim, b.locked, s.levelPass});
         if (s.scene == kSceneDiscoveredLevel1 || s.scene == kSceneDiscoveredLevel2) {
-            Image* mark = MakeImage("Mark", b->gameObject(), At(kTopRight, {-12, -12}, {30, 30}), "ui.star_empty", Color::white());
+            Image* mark = MakeImage("Mark", b.button->gameObject(), At(kTopRight, {-12, -12}, {30, 30}), "ui.star_empty",
+                                    Color::white());
             (s.scene == kSceneDiscoveredLevel1 ? m.imageHiddenLevel1 : m.imageHiddenLevel2) = mark;
         }
         x += kStep;

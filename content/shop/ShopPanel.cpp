@@ -66,7 +66,8 @@ CardParts MakeCardFace(const CardSpec& spec, GameObject* page, Vector2 at) {
     back->sprite = ArtSprite("shop.card", {1, 1});
     parts.name = Label("Name", parts.card, {0, 82}, {244, 30}, Say(spec.name), 21, kGold);
     MakeImage("Icon", parts.card, At({-72, 18}, {86, 86}), spec.icon, Color::white());
-    parts.info = Label("Info", parts.card, {48, 18}, {146, 96}, Say(spec.info), 15, kCream, TextAnchor::MiddleLeft);
+    // Clear of the card's inner border on the right.
+    parts.info = Label("Info", parts.card, {44, 18}, {136, 96}, Say(spec.info), 15, kCream, TextAnchor::MiddleLeft);
     parts.buy = MakeButton(std::string("Buy") + spec.object, parts.card, At({0, -80}, {184, 44}), "ui.button_green", nullptr,
                            "");
     MakeImage("Coin", parts.buy->gameObject(), At({-66, 0}, {28, 28}), "ui.coin", Color::white());

@@ -37,6 +37,8 @@ constexpr int kTapsPerArcher = 4;
 
 int Pref(std::string_view key) { return PlayerPrefs::GetInt(key, 0); }
 bool GameEnded() { return Pref("isGameEnd") != 0; }
+// The tiredness lesson belongs to the story from level 5 on; a mode level never stops for it.
+bool TiredLessonHere(int level) { return level >= 5 && Pref("isLevelHistoryMode") == 1; }
 
 void Show(const Ref<GameObject>& obj, bool shown) {
     if (GameObject* g = obj.get()) g->SetActive(shown);
@@ -220,7 +222,7 @@ void ArcherManager::Tired() {
     // Not over another panel that holds the game: its close would set the game running under this one.
     const GameObject* tutorial = objTutorialToTired.get();
     const bool held = Time::timeScale() == 0 && tutorial && !tutorial->activeSelf();
-    if (Pref("tutorialToTired") == 0 && currentLevel > 4 && tutorial && !held) {
+    if (Pref("tutorialToTired") == 0 && TiredLessonHere(currentLevel) && tutorial && !held) {
         Show(objTutorialToTired, true);
         Time::SetTimeScale(0);
     }
@@ -276,7 +278,7 @@ void ArcherManager::DoubleClickToTired() {
         PlayOpen(slider);
     }
     PlayStartSound();
-    if (Pref("tutorialToTired") == 0 && currentLevel >= 5) {
+    if (Pref("tutorialToTired") == 0 && TiredLessonHere(currentLevel)) {
         Time::SetTimeScale(1);
         Show(objTutorialToTired, false);
         PlayerPrefs::SetInt("tutorialToTired", 1);

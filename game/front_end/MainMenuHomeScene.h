@@ -106,6 +106,14 @@ public:
     // What a locked mode button says it waits for; hidden with the lock when the button opens.
     Ref<GameObject> objLockedChallenge, objLockedEpic, objLockedLegendary, objLockedFinal;
     Ref<GameObject> objLockedMiniGameMemory, objLockedMiniGameDodge;
+    // The mode choice's single levels, each closed until its level reached, as the map's levels are.
+    struct SingleLevel {
+        Ref<Button> button;
+        Ref<Animator> anim;
+        Ref<GameObject> locked;
+        int levelPass = 0;
+    };
+    std::vector<SingleLevel> singleLevels;
 
     // The premium edition's store page; "{hl}" stands for the language code.
     std::string premiumUrl;

@@ -56,6 +56,12 @@ void ApplyHint(int value, std::initializer_list<const Ref<GameObject>*> hints) {
     for (const Ref<GameObject>* hint : hints) Show(*hint, *shown);
 }
 
+// A mode that has just opened and was never entered is new: its hints show until it is entered,
+// which writes -1.
+void MarkNew(const char* hintKey) {
+    if (Pref(hintKey) == 0) PlayerPrefs::SetInt(hintKey, 1);
+}
+
 // A cooling mini-game: its button off, the off picture, unscaled, and a full cool-down shown until
 // the first frame replaces it.
 void CoolingDown(const Ref<Button>& button, const Ref<Animator>& anim, const Ref<Text>& text, const SpritePtr& off) {
@@ -184,18 +190,21 @@ void MainMenuHomeScene::EnableChallengeMode() {
     Enable(buttonChallenge, animButtonChallenge, imageButtonChallengeOn);
     if (Image* badge = imageToButtonChallenge.get()) badge->SetEnabled(true);
     Show(objLockedChallenge, false);
+    MarkNew("isTutorialChallenge");
 }
 
 void MainMenuHomeScene::EnableEpicMode() {
     if (GlobalValue::LevelPass() < GameModeRules::kEpicGate) return;
     Enable(buttonEpic, animButtonEpic, imageButtonChallengeOn);
     Show(objLockedEpic, false);
+    MarkNew("isTutorialEpic");
 }
 
 void MainMenuHomeScene::EnableLegendaryMode() {
     if (GlobalValue::LevelPass() < GameModeRules::kLegendaryGate) return;
     Enable(buttonLegendary, animButtonLegendary, imageButtonChallengeOn);
     Show(objLockedLegendary, false);
+    MarkNew("isTutorialLegendary");
 }
 
 void MainMenuHomeScene::EnableFinalMode() {
@@ -283,6 +292,11 @@ void MainMenuHomeScene::GameModesAtCreation() {
     if (pass >= GameModeRules::kDodgeGate && Pref("miniGameDodgeDone") == 0) {
         SetSprite(imageMinigame4, imageButtonChallengeOn);
         Enable(buttonMinigame4, animMinigame4, imageButtonChallengeOn);
+    }
+    for (const SingleLevel& single : singleLevels) {
+        const bool open = pass >= single.levelPass;
+        if (open) Enable(single.button, single.anim, imageButtonChallengeOn);
+        Show(single.locked, !open);
     }
     // A mini-game cooling down is open all the same: it shows its time, not its lock.
     Show(objLockedMiniGameMemory, pass < GameModeRules::kMemoryGate);

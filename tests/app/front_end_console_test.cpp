@@ -62,6 +62,15 @@ TEST_F(FrontEndConsoleTest, AFreshStartGoesFromTheSplashThroughTheStoryToALevel)
     EXPECT_EQ(GlobalValue::levelPlaying, 1);
 }
 
+// Headless there is no browser to start: the console says what a press would open.
+TEST_F(FrontEndConsoleTest, AddressesArePrintedHeadlessNotOpened) {
+    Home();
+    EXPECT_EQ(Run("click GoToVersionPremium").rfind("open https://", 0), 0u);
+    Run("click OpenStudioDialog");
+    Run("click MyShowMore");
+    EXPECT_EQ(Run("click myRateUs").rfind("open https://", 0), 0u);
+}
+
 TEST_F(FrontEndConsoleTest, AClickOnACoveredButtonDoesNothing) {
     Home();
     Run("key Escape");

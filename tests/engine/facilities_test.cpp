@@ -115,6 +115,27 @@ TEST(Application, AMissingOpenerSaysSoInOneLine) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
 }
 
+// A headless runtime starts no program: with no opener of its own, not even a missing xdg-open is tried.
+TEST(Application, AHeadlessRuntimeLaunchesNothing) {
+    Runtime runtime(RuntimeOptions{0, true});
+    ApplicationInfo& app = runtime.app();
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent-bowhold", 1);
+    testing::internal::CaptureStderr();
+    const bool opened = app.OpenURL("https://example.org/");
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(said, "");
+    std::string reached;
+    app.urlOpener = [&reached](const std::string& url) {
+        reached = url;
+        return true;
+    };
+    EXPECT_TRUE(app.OpenURL("https://example.org/"));
+    EXPECT_EQ(reached, "https://example.org/");
+}
+
 TEST(Application, StorePagesTakeTheLanguageCode) {
     struct Case {
         const char* url;

@@ -76,6 +76,46 @@ TEST_F(HomeModesTest, EachModeOpensAtItsLevelReached) {
     }
 }
 
+// A mode's NEW! hint shows from the visit it opens until the mode is first entered, and only then.
+TEST_F(HomeModesTest, AModesHintShowsFromItsOpeningUntilItIsEntered) {
+    GlobalValue::SetLevelPass(94);
+    MainMenuHomeScene* home = &Home();
+    EXPECT_TRUE(home->objTutorialToShowChallende_1->activeSelf());
+    EXPECT_FALSE(home->objTutorialToShowEpic_1->activeSelf());  // still locked
+    EXPECT_FALSE(home->objTutorialToShowLegendary_1->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("isTutorialEpic"), 0);
+
+    home->LoadSceneChallenge("No Such Scene");
+    GlobalValue::SetLevelPass(141);
+    home = &Home();
+    EXPECT_FALSE(home->objTutorialToShowChallende_1->activeSelf());
+    EXPECT_TRUE(home->objTutorialToShowEpic_1->activeSelf());
+    EXPECT_TRUE(home->objTutorialToShowLegendary_1->activeSelf());
+
+    PlayerPrefs::SetInt("isTutorialEpic", -1);  // as the epic selection writes it
+    home = &Home();
+    EXPECT_FALSE(home->objTutorialToShowEpic_1->activeSelf());
+    EXPECT_TRUE(home->objTutorialToShowLegendary_1->activeSelf());
+}
+
+// The single levels of the mode choice open as the map's levels do, by the level reached.
+TEST_F(HomeModesTest, TheSingleLevelsOpenAtTheirLevelReached) {
+    for (const int pass : {2, 29, 30, 50}) {
+        SCOPED_TRACE(pass);
+        GlobalValue::SetLevelPass(pass);
+        MainMenuHomeScene& home = Home();
+        ASSERT_EQ(home.singleLevels.size(), 5u);
+        for (const MainMenuHomeScene::SingleLevel& single : home.singleLevels) {
+            const bool open = pass >= single.levelPass;
+            EXPECT_EQ(Open(single.button), open) << single.button->gameObject()->name;
+            EXPECT_EQ(single.anim->enabled(), open);
+            EXPECT_EQ(single.locked->activeSelf(), !open);
+        }
+        EXPECT_EQ(Open(home.singleLevels.front().button), pass >= 10);
+        EXPECT_EQ(Open(home.singleLevels.back().button), pass >= 50);
+    }
+}
+
 TEST_F(HomeModesTest, TheSpecialPortalsOpenWhenEveryLevelOfTheirMapIsWon) {
     GlobalValue::SetLevelPass(141);
     for (const std::string& key : GameModeRules::NumberedKeys("Epic", 4)) PlayerPrefs::SetInt(key, 1);

@@ -193,6 +193,7 @@ TEST_F(ShootingTest, TiredArchersStopAfterTenShotsEachAndADoubleTapRestsThem) {
 TEST_F(ShootingTest, TheTirednessTutorialHoldsTheGameUntilADoubleTapInRealTime) {
     GlobalValue::SetLevelPass(10);
     manager->currentLevel = 5;
+    SetPref("isLevelHistoryMode", 1);
     GameObject* tutorial = WidgetAtCentre({1280, 720});  // a panel over the whole field
     tutorial->SetActive(false);
     manager->objTutorialToTired = tutorial;
@@ -221,6 +222,25 @@ TEST_F(ShootingTest, TheTirednessTutorialHoldsTheGameUntilADoubleTapInRealTime) 
     Tap();
     EXPECT_EQ(Pref("countShootToTired"), 21);
     EXPECT_EQ(manager->clickCount, 0);
+}
+
+// An epic level on a store that never met the lesson: the archers tire and a double tap wakes them,
+// but the game is not stopped and the story's lesson stays to come.
+TEST_F(ShootingTest, AModeLevelNeverStopsForTheTirednessTutorial) {
+    GlobalValue::SetLevelPass(141);
+    manager->currentLevel = 501;
+    SetPref("isLevelHistoryMode", 0);
+    GameObject* tutorial = WidgetAtCentre({1280, 720});
+    tutorial->SetActive(false);
+    manager->objTutorialToTired = tutorial;
+    SetPref("countShootToTired", 21);
+    Frames(1);
+    EXPECT_FALSE(tutorial->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1);
+    Tap();
+    Tap();
+    EXPECT_EQ(Pref("countShootToTired"), 0);
+    EXPECT_EQ(Pref("tutorialToTired"), 0);
 }
 
 TEST_F(ShootingTest, TapsOnAWidgetAreNotBattlefieldTaps) {
