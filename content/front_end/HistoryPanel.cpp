@@ -40,8 +40,8 @@ GameObject* BuildHistoryPanel(GameObject* parent, GameObject* menu) {
     MakeImage("Emblem", panel, {kTop, {0, -80}, {110, 110}}, "front.emblem", Color::white());
     MakeLabel("Title", panel, {kTop, {0, -165}, {900, 60}}, Say(front::kStoryTitle), 44, kGold);
     GameObject* page = MakeImage("Page", panel, {kCentre, {0, -45}, {1080, 420}}, "ui.panel_light", Color::white())->gameObject();
-    history->textHistory1 = MakeParagraph("textHistory1", page, {kTop, {0, -34}, {920, 170}, {0.5f, 1}}, "", 24, kInkText);
-    history->textHistory2 = MakeParagraph("textHistory2", page, {kTop, {0, -200}, {920, 200}, {0.5f, 1}}, "", 24, kInkText);
+    history->textHistory1 = MakeParagraph("textHistory1", page, {kTop, {0, -34}, {880, 170}, {0.5f, 1}}, "", 24, kInkText);
+    history->textHistory2 = MakeParagraph("textHistory2", page, {kTop, {0, -200}, {880, 200}, {0.5f, 1}}, "", 24, kInkText);
     Button* play = MakeButton("StartGame", panel, {kBottomRight, {-170, 62}, {260, 78}}, "ui.button_blue", panel,
                               "StartGame", Say(front::kSkip));
     history->buttonPlay = play;
