@@ -201,8 +201,9 @@ Button* BuildTopBar(GameObject* board, ShopManager& manager) {
     coins->gameObject()->AddComponent<CoinCounter>()->text = coins;
     Button* free = MakeButton("ButtonFreeCoins", board, At({-215, 298}, {210, 50}), "ui.button_blue", manager.gameObject(),
                               "MyGetFreeCoin", Say(phrase::kFreeCoins));
-    // Without rewarded videos the entry can do nothing: it shows so.
-    free->interactable = Application::platform() == RuntimePlatform::Android;
+    // Without rewarded videos the entry can do nothing, so the desktop does not offer it (nor does its
+    // home scene).
+    free->gameObject()->SetActive(Application::platform() == RuntimePlatform::Android);
     return MakeButton("ButtonCloseShop", board, At({530, 298}, {60, 60}), "ui.button_red", nullptr, "", "\u2715");
 }
 

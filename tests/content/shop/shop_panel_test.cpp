@@ -15,7 +15,6 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/GlobalValue.h"
@@ -100,8 +99,8 @@ TEST_F(ShopPanelTest, TheHomeScenesShopHoldsEveryCardOnItsTabs) {
         }
     }
     EXPECT_EQ(Label("DoubleArrow", "Current"), "CURRENT: 2");
-    // Without rewarded videos the free-coins entry shows as unavailable.
-    EXPECT_FALSE(rt->FindShown("ButtonFreeCoins")->GetComponent<Selectable>()->IsInteractable());
+    // Without rewarded videos there is no free-coins entry to press in vain.
+    EXPECT_EQ(rt->FindShown("ButtonFreeCoins"), nullptr);
 }
 
 TEST_F(ShopPanelTest, EveryShopTextHasBothLanguages) {
