@@ -14,7 +14,7 @@ void BuildLogoScene() {
     GameObject* canvas = GameObject::Create("LogoCanvas");
     canvas->AddComponent<Canvas>();
     MakeFill("Sky", canvas)->AddComponent<Image>()->color = {0.09f, 0.12f, 0.24f, 1};
-    MakeImage("Glow", canvas, {kCentre, {0, 60}, {900, 900}}, nullptr, {0.25f, 0.3f, 0.55f, 0.35f});
+    MakeImage("Glow", canvas, {kCentre, {0, 90}, {620, 620}}, "front.halo", {0.45f, 0.55f, 1, 0.3f});
     MakeImage("Emblem", canvas, {kCentre, {0, 90}, {260, 260}}, "front.emblem", Color::white());
     MakeLabel("Title", canvas, {kCentre, {0, -100}, {900, 110}}, "BOWHOLD", 96, kGold);
     MakeLabel("Tagline", canvas, {kCentre, {0, -175}, {900, 50}}, Say(front::kTagline), 30);

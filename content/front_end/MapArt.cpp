@@ -188,6 +188,12 @@ void Flake(Painter& p, const ArtContext& ctx) {
     p.FillCircle({0.5f, 0.5f}, 0.22f, Color::white());
 }
 
+// A soft round light, tinted by its image: the splash's glow behind the emblem.
+void Halo(Painter& p, const ArtContext& ctx) {
+    FitDesign(p, ctx, {1, 1});
+    p.FillRadialGradient({0.5f, 0.5f}, {0.5f, 0.5f}, Color::white(), WithAlpha(Color::white(), 0));
+}
+
 }  // namespace
 
 void RegisterFrontEndArt(gfx::ArtRegistry& r) {
@@ -197,6 +203,7 @@ void RegisterFrontEndArt(gfx::ArtRegistry& r) {
     }
     r.Register("front.emblem", Emblem);
     r.Register("front.flake", Flake);
+    r.Register("front.halo", Halo);
 }
 
 }  // namespace bowhold::content

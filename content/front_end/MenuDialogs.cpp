@@ -42,8 +42,8 @@ GameObject* MakeMessageDialog(const std::string& name, GameObject* parent, const
 void BuildQuitDialog(GameObject* parent, MainMenuHomeScene& home) {
     GameObject* box = nullptr;
     GameObject* dialog = MakeDialog("objQuitDialog", parent, {620, 320}, box);
-    MakeLabel("Question", box, {kCentre, {0, 75}, {560, 60}}, Say(front::kQuitQuestion), 42, kInkText)->outline = {};
-    MakeLabel("Info", box, {kCentre, {0, 20}, {560, 40}}, Say(front::kQuitInfo), 26, kInkText)->outline = {};
+    MakeLabel("Question", box, {kCentre, {0, 75}, {560, 60}}, Say(front::kQuitQuestion), 42, kGold);
+    MakeLabel("Info", box, {kCentre, {0, 20}, {560, 40}}, Say(front::kQuitInfo), 26);
     MakeButton("QuitYes", box, {kCentre, {-130, -80}, {210, 76}}, "ui.button_red", home.gameObject(), "QuitYes",
                Say(front::kYes));
     MakeButton("QuitNo", box, {kCentre, {130, -80}, {210, 76}}, "ui.button_green", home.gameObject(), "QuitNo",

@@ -284,7 +284,12 @@ void BuildMap(GameObject* panel, MainMenuHomeScene& m, const MapSpec& spec, std:
     effect = MakeImage("Effect", map, At(kCentre, {0, 60}, {1000, 560}), spec.glow, Color::white())->gameObject();
     MakeLabel("Intro", map, At(kBottom, {0, 40}, {1100, 30}), Say(spec.intro), 22, kCream);
     const size_t special = spec.portals.size() - 1;
-    for (size_t i = 0; i + 1 < spec.portals.size(); ++i) Path(map, spec.portals[i].at, spec.portals[i + 1].at);
+    for (size_t i = 0; i + 1 < special; ++i) Path(map, spec.portals[i].at, spec.portals[i + 1].at);
+    const Vector2 gate = spec.portals[special].at;
+    size_t nearest = 0;
+    for (size_t i = 1; i < special; ++i)
+        if ((spec.portals[i].at - gate).sqrMagnitude() < (spec.portals[nearest].at - gate).sqrMagnitude()) nearest = i;
+    Path(map, spec.portals[nearest].at, gate);
     for (size_t i = 0; i < special; ++i) {
         GameObject* portal = PortalButton(map, spec.portals[i], spec.portalArt, spec.launcher, self, std::to_string(i + 1));
         portals.push_back(portal);
@@ -307,7 +312,7 @@ void BuildMap(GameObject* panel, MainMenuHomeScene& m, const MapSpec& spec, std:
     GameObject* locked = MakeRect("Locked", map, At(kCentre, s.at, {260, 180}));
     MakeImage("Portal", locked, At(kCentre, {0, 0}, {150, 160}), "mode.portal_closed", Color::white());
     MakeImage("Lock", locked, At(kCentre, {0, 0}, {54, 54}), "ui.icon_lock", Color::white());
-    MakeLabel("Text", locked, At(kBottom, {0, -14}, {300, 26}), Say(spec.lockText), 20, kDimText);
+    MakeLabel("Text", locked, At(kTop, {0, 12}, {300, 26}), Say(spec.lockText), 20, kDimText);
     lock = locked;
 }
 
@@ -338,9 +343,10 @@ void BuildChallengeMap(MainMenuHomeScene& m) {
         std::string title = info ? Say(info->title) : Say(modes::kChallengeMode);
         if (const size_t colon = title.find(": "); colon != std::string::npos) title = title.substr(colon + 2);
         MakeLabel("Number", b->gameObject(), At(kTopLeft, {26, -22}, {40, 30}), std::to_string(i + 1), 24, kHint);
-        MakeLabel("Title", b->gameObject(), At(kCentre, {44, 50}, {200, 30}), title, 20, kCream);
+        // Inside the card's rim, right of the warrior.
+        MakeLabel("Title", b->gameObject(), At(kCentre, {40, 50}, {180, 30}), title, 20, kCream);
         if (info)
-            MakeParagraph("Text", b->gameObject(), At(kCentre, {46, -18}, {196, 92}), Say(info->description), 15, kCream);
+            MakeParagraph("Text", b->gameObject(), At(kCentre, {40, -18}, {178, 92}), Say(info->description), 15, kCream);
     }
     m.spriteWarriorOn = Art("mode.warrior_on");
     GameObject* victory = MakeRect("objVictory", panel, At(kTop, {0, -140}, {700, 50}));
@@ -361,7 +367,8 @@ void BuildChallengeMap(MainMenuHomeScene& m) {
         GameObject* box = nullptr;
         GameObject* inner = MakeDialog("Info", dialog, {720, 380}, box);
         MakeLabel("Title", box, At(kTop, {0, -50}, {640, 50}), Say(modes::kChallengeMode), 38, kGold);
-        MakeParagraph("Text", box, At(kCentre, {0, 10}, {620, 170}), Say(modes::kChallengeInfo), 24, kCream);
+        MakeParagraph("Text", box, At(kCentre, {0, 10}, {600, 170}), Say(modes::kChallengeInfo), 24, kCream)->alignment =
+            TextAnchor::MiddleCenter;
         MakeCall("CloseDialogChallenge", box, At(kBottom, {0, 60}, {200, 64}), "ui.button_green", self,
                  "CloseDialogChallenge", true, Say(phrase::kOk));
         (void)inner;

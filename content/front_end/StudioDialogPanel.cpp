@@ -118,7 +118,7 @@ GameObject* BuildStudioDialog(GameObject* parent, GameObject* baseMenu) {
     BuildSaveNotice(box, *dialog);
     MakeCall("CloseStudioDialog", box, At({kBox.x / 2 - 45, kBox.y / 2 - 45}, {64, 64}), "ui.button_red", root,
              "CloseStudioDialog", {}, "X");
-    InputField* developer = MakeField("ifield", box, At({-kBox.x / 2 + 95, -kBox.y / 2 + 30}, {150, 34}), 16);
+    InputField* developer = MakeField("ifield", box, At({-kBox.x / 2 + 150, -kBox.y / 2 + 70}, {150, 34}), 16);
     developer->characterLimit = 32;
     // Barely there: a player who does not know of it never notices it.
     developer->gameObject()->AddComponent<Image>()->color = {1, 1, 1, 0.04f};

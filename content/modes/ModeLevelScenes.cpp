@@ -185,6 +185,28 @@ std::string ShortName(const std::string& name) {
 // A roster code ("E4_2", "BOSS 7 (24)", "WITCH") means nothing to the player: a boss goes by the
 // name its banner shows, other coded kinds by their look. Numbered robots keep their number,
 // which tells them apart.
+// The roster's plain names, as the cards show them in each language; numbered robots keep their number.
+constexpr AttackerName kPlainNames[] = {
+    {"Archerman", {"Archerman", "Arqueiro"}},
+    {"Barbarian", {"Barbarian", "Bárbaro"}},
+    {"Basic Skeleton", {"Basic Skeleton", "Esqueleto"}},
+    {"Evil Mage", {"Evil Mage", "Mago Maligno"}},
+    {"Giant hand", {"Giant Hand", "Mão Gigante"}},
+    {"Heavy Warrior", {"Heavy Warrior", "Guerreiro Pesado"}},
+    {"Kamikaze Bomber", {"Kamikaze Bomber", "Homem-Bomba"}},
+    {"Marksmen", {"Marksmen", "Atiradores"}},
+    {"Mini Warrior", {"Mini Warrior", "Mini Guerreiro"}},
+    {"Peasant", {"Peasant", "Camponês"}},
+};
+constexpr Phrase kRobot{"Robot", "Robô"};
+
+std::string PlainName(const std::string& shown) {
+    for (const AttackerName& row : kPlainNames)
+        if (row.key == shown) return Say(row.name);
+    if (shown.rfind("Robot ", 0) == 0) return Say(kRobot) + shown.substr(5);
+    return shown;
+}
+
 std::string CardName(const std::string& name, const EnemyData* enemy) {
     if (const Phrase* boss = BossName(name)) return Say(*boss);
     std::string shown = ShortName(name);
@@ -194,9 +216,9 @@ std::string CardName(const std::string& name, const EnemyData* enemy) {
     }
     const bool code = shown.find_first_of("0123456789_(") != std::string::npos ||
                       std::none_of(shown.begin(), shown.end(), [](unsigned char c) { return std::islower(c); });
-    if (!code || !enemy) return shown;
+    if (!code || !enemy) return PlainName(shown);
     const Phrase* kind = KindName(enemy->rig);
-    return kind ? Say(*kind) : shown;
+    return kind ? Say(*kind) : PlainName(shown);
 }
 
 // The selection dialog is the level's opening: no banner shows behind it, and the HUD keeps the

@@ -137,9 +137,14 @@ TEST_F(ModeLevelsTest, TheEpicCastleIsOnItsRealLifeAndALegendaryBudgetFollowsThe
     EXPECT_FALSE(MenuManager::Instance->isRealLife());
 }
 
+// Every card of every epic level, read in English and in Portuguese: no roster code, no two alike,
+// and no English name left among the Portuguese ones.
 TEST_F(ModeLevelsTest, EpicCardsNameTheirAttackersWithoutRosterCodes) {
+    std::map<std::pair<int, int>, std::string> english;  // by level and card
+    for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Portuguese})
     for (int level : {501, 503, 505, 507, 509, 511}) {
         SCOPED_TRACE(level);
+        rt->app().systemLanguage = language;
         Launch(level, "LoadSceneEpicMode");
         Click("CloseToDialogInfo");
         Frames(2);
@@ -154,6 +159,8 @@ TEST_F(ModeLevelsTest, EpicCardsNameTheirAttackersWithoutRosterCodes) {
             EXPECT_EQ(label->text.find_first_of("_("), std::string::npos) << label->text;
             EXPECT_NE(label->text.rfind("BOSS", 0), 0u) << label->text;
             names.insert(label->text);
+            if (language == SystemLanguage::English) english[std::make_pair(level, i)] = label->text;
+            else EXPECT_NE(label->text, english[std::make_pair(level, i)]) << "not in Portuguese";
         }
         EXPECT_EQ(names.size(), 8u) << "two cards of one level read alike";
     }
