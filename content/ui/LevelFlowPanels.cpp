@@ -38,6 +38,7 @@ constexpr Color kWarning{1, 0.55f, 0.35f, 1};
 constexpr Color kCream{1, 0.96f, 0.86f, 1};  // text on a panel's night blue
 constexpr Color kTitle = kGold;
 constexpr Color kHint{0, 0, 0, 0.3f};  // the field under a tutorial that holds the game
+constexpr float kTiredDimClearTop = 150;  // canvas units: the HUD's bars and the boss's bar
 
 Place At(Vector2 anchor, Vector2 offset, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     return {anchor, offset, size, pivot};
@@ -218,7 +219,21 @@ void BuildLifeGrayTutorial(GameObject* canvas, MenuManager& menu) {
 void BuildTiredTutorial(GameObject* canvas, ArcherManager* archers) {
     if (!archers) return;
     GameObject* tutorial = MakeFill("TutorialToTired", canvas);
-    tutorial->AddComponent<Image>()->color = kHint;
+    tutorial->AddComponent<Image>()->color = {0, 0, 0, 0};  // takes the taps over the whole screen
+    // The dim stops under the HUD's bars, so the tired gauge the lesson is about stays bright.
+    RectTransform* dim = RectTransform::Of(*MakeFill("Dim", tutorial));
+    dim->sizeDelta = {0, -kTiredDimClearTop};
+    dim->anchoredPosition = {0, -kTiredDimClearTop / 2};
+    auto* shade = dim->gameObject()->AddComponent<Image>();
+    shade->color = kHint;
+    shade->raycastTarget = false;
+    for (int i = 0; i < 3; ++i) {  // a soft edge rather than a ruled line across the sky
+        constexpr float kStep = 8;
+        GameObject* band = MakeRect("Edge", dim->gameObject(), At(kTop, {0, kStep * (i + 0.5f)}, {1280, kStep}));
+        auto* edge = band->AddComponent<Image>();
+        edge->color = {0, 0, 0, kHint.a * (0.7f - 0.22f * static_cast<float>(i))};
+        edge->raycastTarget = false;
+    }
     GameObject* strip = MakeRect("Strip", tutorial, At(kCentre, {0, 150}, {860, 110}));
     auto* back = strip->AddComponent<Image>();
     back->color = kBanner;
