@@ -31,9 +31,6 @@ constexpr float kWallX = -6.6f;          // the fortress's face, where walkers s
 constexpr float kDodgeDanger = 4.5f;     // world units from the wall that call for a turn
 constexpr double kDodgeTapGap = 0.45;    // seconds between two turns
 constexpr float kStrengthenBelow = 0.3f;
-constexpr int kShotsPerArcherToTire = 10;
-
-bool Shown(const GameObject* obj) { return obj && obj->activeInHierarchy(); }
 
 Vector2 CentreOf(const GameObject* obj) {
     const auto* rect = obj ? obj->GetComponent<RectTransform>() : nullptr;

@@ -26,20 +26,10 @@ namespace bowhold::campaign {
 
 namespace {
 
-constexpr Vector2 kFieldPoints[] = {{640, 300}, {560, 380}, {720, 220}, {480, 260}, {800, 420}};
-constexpr float kSwipeLength = 320;  // pixels; the game wants 100 at least
-constexpr int kSwipeMoves = 6;
-constexpr int kShotsPerArcherToTire = 10;
-constexpr float kStrongerCastleBonus = 500;
 constexpr int kLastLevelOfTheRun = 10;  // where a new player's run stops unless told otherwise
-constexpr const char* kCardButton = "HideTutorial";
 
 // The level whose card or hint teaches each control.
 constexpr int kTeachesStronger = 3, kTeachesTired = 4, kTeachesExtraPower = 6, kTeachesSpeed = 7;
-
-bool Shown(const GameObject* obj) { return obj && obj->activeInHierarchy(); }
-
-float Share(float left, float whole) { return whole > 0 ? std::clamp(left / whole, 0.0f, 1.0f) : 0.0f; }
 
 GameObject* FindChild(GameObject* root, const char* name) {
     if (root->name == name) return root;
@@ -79,7 +69,7 @@ struct NewPlayer::View {
 };
 
 NewPlayer::NewPlayer(Runtime& runtime, NewPlayerHabits habits, uint32_t seed)
-    : runtime_(runtime), habits_(habits), random_(seed) {}
+    : runtime_(runtime), habits_(habits), random_(seed), hands_(runtime) {}
 
 void NewPlayer::KnowLessonsBefore(int level) {
     knowsStronger_ = level > kTeachesStronger;
@@ -95,8 +85,8 @@ NewPlayerReport NewPlayer::PlayLevel(int level) {
     View view = Look();
     while (!Ended(view)) {
         Observe(view);
-        if (steps_.empty()) Decide(view);
-        Act();
+        if (hands_.Idle()) Decide(view);
+        hands_.PlayNext();
         runtime_.RunFrames(1);
         view = Look();
     }
@@ -107,7 +97,7 @@ NewPlayerReport NewPlayer::PlayLevel(int level) {
 void NewPlayer::StartLevel(int level) {
     result_ = NewPlayerReport{};
     result_.report.level = level;
-    steps_.clear();
+    hands_.Clear();
     pausedFrames_ = lessonFrames_ = lowGrayFrames_ = tiredFrames_ = halfGrayFrames_ = 0;
     triedSpeed_ = openedItems_ = false;
     startTime_ = runtime_.time().time;
@@ -180,19 +170,6 @@ void NewPlayer::Decide(const View& view) {
     TapForArrowPower(view);
 }
 
-void NewPlayer::Act() {
-    if (steps_.empty()) return;
-    const PointerStep step = steps_.front();
-    steps_.pop_front();
-    InputState& input = runtime_.input();
-    switch (step.kind) {
-        case StepKind::Press: input.QueuePress(step.at); break;
-        case StepKind::Move: input.QueueMove(step.at); break;
-        case StepKind::Release: input.QueueRelease(step.at); break;
-        case StepKind::Wait: break;
-    }
-}
-
 // --- what the player does
 
 // A card or a lesson that holds the game is read, then done as it says.
@@ -213,14 +190,13 @@ bool NewPlayer::AnswerLesson(const View& view) {
         TapWidget(menu->objButtonStrongerCastle.get());
     } else if (Shown(tired)) {
         knowsTired_ = true;
-        DoubleTap(FieldPoint());
+        hands_.DoubleTap(hands_.FieldPoint(), 4);
         ++result_.report.doubleTaps;
     } else {
         knowsExtraPower_ = true;
-        const Vector2 from = FieldPoint();
-        Swipe(from, {std::min(from.x + kSwipeLength, 1270.0f), from.y});
+        hands_.SwipeRight();
     }
-    Wait(habits_.reactionFrames);
+    hands_.Wait(habits_.reactionFrames);
     return true;
 }
 
@@ -235,7 +211,7 @@ bool NewPlayer::FollowItemsPointer(const View& view) {
         return TapWidget(items->boostButtonAnim ? items->boostButtonAnim->gameObject() : nullptr);
     }
     if (!Shown(items->objTuorial.get()) || !items->boostButtonAnim) return false;
-    Wait(habits_.reactionFrames);
+    hands_.Wait(habits_.reactionFrames);
     return TapWidget(items->boostButtonAnim->gameObject());
 }
 
@@ -248,9 +224,9 @@ bool NewPlayer::StrengthenCastle(const View& view) {
 bool NewPlayer::WakeArchers(const View&) {
     if (!knowsTired_ || tiredFrames_ <= 2 * habits_.reactionFrames) return false;
     tiredFrames_ = 0;
-    DoubleTap(FieldPoint());
+    hands_.DoubleTap(hands_.FieldPoint(), 4);
     ++result_.report.doubleTaps;
-    Wait(habits_.reactionFrames);
+    hands_.Wait(habits_.reactionFrames);
     return true;
 }
 
@@ -258,9 +234,8 @@ bool NewPlayer::UseExtraPower(const View& view) {
     if (!knowsExtraPower_ || !view.archers || !view.archers->isUseExtraPower) return false;
     if (halfGrayFrames_ <= habits_.reactionFrames || view.timeScale < 1) return false;
     halfGrayFrames_ = 0;
-    const Vector2 from = FieldPoint();
-    Swipe(from, {std::min(from.x + kSwipeLength, 1270.0f), from.y});
-    Wait(habits_.reactionFrames);
+    hands_.SwipeRight();
+    hands_.Wait(habits_.reactionFrames);
     return true;
 }
 
@@ -269,9 +244,9 @@ bool NewPlayer::TrySpeed(const View& view) {
     if (!knowsSpeed_ || triedSpeed_ || result_.report.level != kTeachesSpeed) return false;
     if (!view.archers || !view.archers->ThereIsEnemy() || view.timeScale < 1) return false;
     triedSpeed_ = true;
-    const Vector2 from = FieldPoint();
-    Swipe(from, {from.x, std::max(from.y - kSwipeLength / 2, 10.0f)});
-    Wait(habits_.reactionFrames);
+    const Vector2 from = hands_.FieldPoint();
+    hands_.Swipe(from, {from.x, std::max(from.y - kSwipeLength / 2, 10.0f)});
+    hands_.Wait(habits_.reactionFrames);
     return true;
 }
 
@@ -282,7 +257,7 @@ bool NewPlayer::TapForArrowPower(const View& view) {
     if (now < nextTapTime_) return false;
     std::uniform_real_distribution<double> pace(0.5, 1.5);
     nextTapTime_ = now + habits_.tapEvery * pace(random_);
-    Tap(FieldPoint());
+    hands_.Tap(hands_.FieldPoint());
     ++result_.report.arrowPowerTaps;
     return true;
 }
@@ -292,60 +267,19 @@ bool NewPlayer::TapForArrowPower(const View& view) {
 bool NewPlayer::TapWidget(GameObject* widget) {
     const RectTransform* rect = widget ? widget->GetComponent<RectTransform>() : nullptr;
     if (!Shown(widget) || !rect) return false;
-    Tap(rect->GetScreenRect().center());
+    hands_.Tap(rect->GetScreenRect().center());
     return true;
 }
 
-void NewPlayer::Tap(Vector2 at) {
-    steps_.push_back({StepKind::Press, at});
-    steps_.push_back({StepKind::Release, at});
-}
-
-void NewPlayer::DoubleTap(Vector2 at) {
-    Tap(at);
-    Wait(4);
-    Tap(at);
-}
-
-void NewPlayer::Swipe(Vector2 from, Vector2 to) {
-    steps_.push_back({StepKind::Press, from});
-    for (int i = 1; i <= kSwipeMoves; ++i)
-        steps_.push_back({StepKind::Move, Vector2::Lerp(from, to, static_cast<float>(i) / kSwipeMoves)});
-    steps_.push_back({StepKind::Release, to});
-}
-
-void NewPlayer::Wait(int frames) {
-    for (int i = 0; i < frames; ++i) steps_.push_back({StepKind::Wait, {}});
-}
-
-Vector2 NewPlayer::FieldPoint() const {
-    const UISystem* ui = runtime_.GetSystem<UISystem>();
-    if (!ui) return kFieldPoints[0];
-    for (Vector2 point : kFieldPoints)
-        if (!ui->RaycastAt(runtime_, point)) return point;
-    return kFieldPoints[0];
-}
-
-// Shares as the plausible player's report gives them: the real life the button would give counts
-// in the whole while the castle was not strengthened.
+// The castle's upgrades are left out of the whole while it was not strengthened, unlike the
+// plausible player's.
 void NewPlayer::Finish(const View& view) {
     LevelReport& r = result_.report;
     r.gameTime = LevelTime();
     if (view.archers) r.usedExtraPower = !view.archers->isUseExtraPower;
     if (view.manager && r.outcome == LevelOutcome::Success) r.coinsWon = view.manager->CoinBattle;
-    const TheFortrest* fortress = view.fortress;
-    if (!fortress || r.outcome != LevelOutcome::Success) return;
-    const float gray = std::max(fortress->currentLifeGray, 0.0f);
-    r.grayLeft = Share(gray, fortress->maxLifeGray);
-    float real = 0, realMax = 0;
-    if (view.realLife) {
-        real = std::max(fortress->currentHealth, 0.0f);
-        realMax = fortress->maxHealth;
-        r.realLeft = Share(real, realMax);
-    } else {
-        realMax = real = fortress->maxHealth + kStrongerCastleBonus;
-    }
-    r.healthLeft = Share(gray + real, fortress->maxLifeGray + realMax);
+    if (!view.fortress || r.outcome != LevelOutcome::Success) return;
+    ScoreLifeLeft(r, *view.fortress, view.realLife, view.fortress->maxHealth + kStrongerCastleBonus);
 }
 
 // --- the run

@@ -9,12 +9,12 @@
 // whether every lesson is met and no level is a wall.
 
 #include <cstdint>
-#include <deque>
 #include <iosfwd>
 #include <random>
 #include <string>
 
 #include "engine/Math.h"
+#include "tools/campaign/Gestures.h"
 #include "tools/campaign/CampaignRun.h"
 
 namespace bowhold {
@@ -65,11 +65,6 @@ public:
     void KnowLessonsBefore(int level);
 
 private:
-    enum class StepKind { Press, Move, Release, Wait };
-    struct PointerStep {
-        StepKind kind;
-        Vector2 at;
-    };
     struct View;
 
     void StartLevel(int level);
@@ -77,7 +72,6 @@ private:
     bool Ended(const View& view);
     void Observe(const View& view);
     void Decide(const View& view);
-    void Act();
 
     bool AnswerLesson(const View& view);
     bool FollowItemsPointer(const View& view);
@@ -88,18 +82,13 @@ private:
     bool TapForArrowPower(const View& view);
 
     bool TapWidget(GameObject* widget);
-    void Tap(Vector2 at);
-    void DoubleTap(Vector2 at);
-    void Swipe(Vector2 from, Vector2 to);
-    void Wait(int frames);
-    Vector2 FieldPoint() const;
     double LevelTime() const;
     void Finish(const View& view);
 
     Runtime& runtime_;
     NewPlayerHabits habits_;
     std::mt19937 random_;
-    std::deque<PointerStep> steps_;
+    Gestures hands_;
 
     // What the player has been taught so far, by a card, a hint or a lesson.
     bool knowsStronger_ = false, knowsTired_ = false, knowsExtraPower_ = false, knowsSpeed_ = false;

@@ -24,16 +24,9 @@ namespace bowhold::campaign {
 
 namespace {
 
-// Open battlefield, away from the HUD's corners; the first one with no widget on it is used.
-constexpr Vector2 kFieldPoints[] = {{640, 300}, {560, 380}, {720, 220}, {480, 260}, {800, 420}};
-constexpr float kSwipeLength = 320;  // pixels; the game wants 100 at least
-constexpr int kSwipeMoves = 6;
 constexpr int kArrowPowerFull = ArcherManager::kArrowPowerFull;
-constexpr int kShotsPerArcherToTire = 10;  // the HUD turns the tired image red past this many shots
 constexpr int kSlowedFramesBeforeSwipe = 60;
 constexpr int kStrongerTapTries = 3;
-constexpr float kStrongerCastleBonus = 500;  // what the button adds to the real life
-constexpr const char* kCardButton = "HideTutorial";  // the tutorial card's own button
 
 const RectTransform* FindButton(GameObject* root, const char* name) {
     if (root->name == name) return root->GetComponent<RectTransform>();
@@ -41,10 +34,6 @@ const RectTransform* FindButton(GameObject* root, const char* name) {
         if (const RectTransform* found = FindButton(child->gameObject(), name)) return found;
     return nullptr;
 }
-
-bool Shown(GameObject* obj) { return obj && obj->activeInHierarchy(); }
-
-float Share(float left, float whole) { return whole > 0 ? std::clamp(left / whole, 0.0f, 1.0f) : 0.0f; }
 
 // "40 of 40 spawned, 2 left: [Enemy] Robot 8(Clone) at (-3.1, 0.0), ...": a stuck level from a slow one.
 std::string EnemiesLeft(const Runtime& runtime) {
@@ -78,7 +67,7 @@ const char* OutcomeName(LevelOutcome outcome) {
 }
 
 PlausiblePlayer::PlausiblePlayer(Runtime& runtime, PlayerHabits habits, uint32_t seed)
-    : runtime_(runtime), habits_(habits), random_(seed) {}
+    : runtime_(runtime), habits_(habits), random_(seed), hands_(runtime) {}
 
 LevelReport PlausiblePlayer::PlayLevel(int level) {
     GlobalValue::levelPlaying = level;
@@ -92,8 +81,8 @@ LevelReport PlausiblePlayer::PlayLoadedLevel(int level) {
     while (!Ended(view)) {
         Observe(view);
         Trace(view);
-        if (steps_.empty()) Decide(view);
-        Act();
+        if (hands_.Idle()) Decide(view);
+        hands_.PlayNext();
         runtime_.RunFrames(1);
         view = Look();
     }
@@ -104,7 +93,7 @@ LevelReport PlausiblePlayer::PlayLoadedLevel(int level) {
 void PlausiblePlayer::StartLevel(int level) {
     report_ = LevelReport{};
     report_.level = level;
-    steps_.clear();
+    hands_.Clear();
     pausedFrames_ = slowedFrames_ = tiredFrames_ = strongerTries_ = 0;
     startTime_ = runtime_.time().time;
     nextTapTime_ = 0;
@@ -152,19 +141,6 @@ void PlausiblePlayer::Decide(const View& view) {
     TapForArrowPower(view);
 }
 
-void PlausiblePlayer::Act() {
-    if (steps_.empty()) return;
-    const PointerStep step = steps_.front();
-    steps_.pop_front();
-    InputState& input = runtime_.input();
-    switch (step.kind) {
-        case StepKind::Press: input.QueuePress(step.at); break;
-        case StepKind::Move: input.QueueMove(step.at); break;
-        case StepKind::Release: input.QueueRelease(step.at); break;
-        case StepKind::Wait: break;
-    }
-}
-
 // --- what the player does
 
 // When the gray life runs low, or when a tutorial holds the game with the button on show.
@@ -183,8 +159,8 @@ bool PlausiblePlayer::DismissCard(const View& view) {
     if (!Shown(card) || pausedFrames_ <= habits_.reactionFrames) return false;
     const RectTransform* rect = FindButton(card, kCardButton);
     if (!rect) return false;
-    Tap(rect->GetScreenRect().center());
-    Wait(habits_.reactionFrames);
+    hands_.Tap(rect->GetScreenRect().center());
+    hands_.Wait(habits_.reactionFrames);
     return true;
 }
 
@@ -195,8 +171,8 @@ void PlausiblePlayer::PressStrongerButton(const View& view) {
     const RectTransform* rect = button ? button->GetComponent<RectTransform>() : nullptr;
     if (Shown(button) && rect && strongerTries_ < kStrongerTapTries) {
         ++strongerTries_;
-        Tap(rect->GetScreenRect().center());
-        Wait(2);
+        hands_.Tap(rect->GetScreenRect().center());
+        hands_.Wait(2);
         return;
     }
     view.menu->gameObject()->SendMessage("MyStrongerCastle");
@@ -210,8 +186,8 @@ bool PlausiblePlayer::Tired(const View& view) const {
 
 bool PlausiblePlayer::WakeArchers(const View&) {
     if (tiredFrames_ <= habits_.reactionFrames) return false;
-    DoubleTap(FieldPoint());
-    Wait(habits_.reactionFrames / 2);  // looks whether it worked before trying again
+    hands_.DoubleTap(hands_.FieldPoint(), std::max(habits_.doubleTapGapFrames - 2, 0));
+    hands_.Wait(habits_.reactionFrames / 2);  // looks whether it worked before trying again
     ++report_.doubleTaps;
     tiredFrames_ = 0;
     return true;
@@ -222,9 +198,8 @@ bool PlausiblePlayer::UseExtraPower(const View& view) {
     if (!view.archers || !view.archers->isUseExtraPower || view.realLife || GlobalValue::LevelPass() < 5) return false;
     const bool low = view.grayShare < habits_.extraPowerBelow && view.timeScale > 0;
     if (!low && slowedFrames_ < kSlowedFramesBeforeSwipe) return false;
-    const Vector2 from = FieldPoint();
-    Swipe(from, {std::min(from.x + kSwipeLength, 1270.0f), from.y});
-    Wait(2);
+    hands_.SwipeRight();
+    hands_.Wait(2);
     return true;
 }
 
@@ -237,42 +212,12 @@ bool PlausiblePlayer::TapForArrowPower(const View& view) {
     if (now < nextTapTime_) return false;
     std::uniform_real_distribution<double> pace(0.7, 1.3);
     nextTapTime_ = now + habits_.tapInterval * pace(random_);
-    Tap(FieldPoint());
+    hands_.Tap(hands_.FieldPoint());
     ++report_.arrowPowerTaps;
     return true;
 }
 
 // --- gestures, one input a frame
-
-void PlausiblePlayer::Tap(Vector2 at) {
-    steps_.push_back({StepKind::Press, at});
-    steps_.push_back({StepKind::Release, at});
-}
-
-void PlausiblePlayer::DoubleTap(Vector2 at) {
-    Tap(at);
-    Wait(std::max(habits_.doubleTapGapFrames - 2, 0));
-    Tap(at);
-}
-
-void PlausiblePlayer::Swipe(Vector2 from, Vector2 to) {
-    steps_.push_back({StepKind::Press, from});
-    for (int i = 1; i <= kSwipeMoves; ++i)
-        steps_.push_back({StepKind::Move, Vector2::Lerp(from, to, static_cast<float>(i) / kSwipeMoves)});
-    steps_.push_back({StepKind::Release, to});
-}
-
-void PlausiblePlayer::Wait(int frames) {
-    for (int i = 0; i < frames; ++i) steps_.push_back({StepKind::Wait, {}});
-}
-
-Vector2 PlausiblePlayer::FieldPoint() const {
-    const UISystem* ui = runtime_.GetSystem<UISystem>();
-    if (!ui) return kFieldPoints[0];
-    for (Vector2 point : kFieldPoints)
-        if (!ui->RaycastAt(runtime_, point)) return point;
-    return kFieldPoints[0];
-}
 
 void PlausiblePlayer::Trace(const View& view) {
     if (!trace_ || LevelTime() < nextTrace_) return;
@@ -287,27 +232,16 @@ void PlausiblePlayer::Trace(const View& view) {
 
 // --- the result
 
-// The whole life counts the real life the button would give when it was never pressed, so the
-// share does not jump with the moment the player strengthens the castle.
 void PlausiblePlayer::Finish(const View& view) {
     report_.gameTime = LevelTime();
     if (report_.outcome == LevelOutcome::Timeout) report_.note += "; " + EnemiesLeft(runtime_);
     if (view.archers) report_.usedExtraPower = !view.archers->isUseExtraPower;
     if (view.manager && report_.outcome == LevelOutcome::Success) report_.coinsWon = view.manager->CoinBattle;
-    const TheFortrest* fortress = view.fortress;
-    if (!fortress || report_.outcome != LevelOutcome::Success) return;
-    const float gray = std::max(fortress->currentLifeGray, 0.0f);
-    report_.grayLeft = Share(gray, fortress->maxLifeGray);
-    float real = 0, realMax = 0;
-    if (view.realLife) {
-        real = std::max(fortress->currentHealth, 0.0f);
-        realMax = fortress->maxHealth;
-        report_.realLeft = Share(real, realMax);
-    } else {
-        realMax = real = (fortress->maxHealth + kStrongerCastleBonus) * (1 + GlobalValue::StrongWallExtra()) +
-                         static_cast<float>(GlobalValue::isIncreasesLife());
-    }
-    report_.healthLeft = Share(gray + real, fortress->maxLifeGray + realMax);
+    if (!view.fortress || report_.outcome != LevelOutcome::Success) return;
+    const TheFortrest& fortress = *view.fortress;
+    ScoreLifeLeft(report_, fortress, view.realLife,
+                  (fortress.maxHealth + kStrongerCastleBonus) * (1 + GlobalValue::StrongWallExtra()) +
+                      static_cast<float>(GlobalValue::isIncreasesLife()));
 }
 
 }  // namespace bowhold::campaign

@@ -6,12 +6,12 @@
 // reads only what the screen shows (enemies in range, the bars and the buttons).
 
 #include <cstdint>
-#include <deque>
 #include <iosfwd>
 #include <random>
 #include <string>
 
 #include "engine/Math.h"
+#include "tools/campaign/Gestures.h"
 
 namespace bowhold {
 class ArcherManager;
@@ -67,11 +67,6 @@ public:
     }
 
 private:
-    enum class StepKind { Press, Move, Release, Wait };
-    struct PointerStep {
-        StepKind kind;
-        Vector2 at;
-    };
     // What the player can see this frame.
     struct View {
         GameManager* manager = nullptr;
@@ -88,7 +83,6 @@ private:
     bool Ended(const View& view);
     void Observe(const View& view);
     void Decide(const View& view);
-    void Act();
 
     bool DismissCard(const View& view);
     bool StrengthenCastle(const View& view);
@@ -98,11 +92,6 @@ private:
     bool Tired(const View& view) const;
     void PressStrongerButton(const View& view);
 
-    void Tap(Vector2 at);
-    void DoubleTap(Vector2 at);
-    void Swipe(Vector2 from, Vector2 to);
-    void Wait(int frames);
-    Vector2 FieldPoint() const;
     double LevelTime() const;
 
     void Finish(const View& view);
@@ -111,7 +100,7 @@ private:
     Runtime& runtime_;
     PlayerHabits habits_;
     std::mt19937 random_;
-    std::deque<PointerStep> steps_;
+    Gestures hands_;
 
     LevelReport report_;
     double startTime_ = 0;
