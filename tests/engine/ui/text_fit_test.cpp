@@ -5,12 +5,8 @@
 
 #include <string>
 
-#include "engine/Runtime.h"
-#include "engine/gfx/OffscreenRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "tests/support/engine/LabelOnBackdrop.h"
 
 namespace bowhold {
 namespace {
@@ -21,24 +17,7 @@ struct Ink {
     int height() const { return bottom - top + 1; }
 };
 
-struct TextFitTest : ::testing::Test {
-    Runtime rt;
-    gfx::OffscreenRenderer screen{1280, 720};
-    Text* label = nullptr;
-
-    void SetUp() override {
-        ASSERT_TRUE(screen.ok()) << screen.error();
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        GameObject* back = GameObject::Create("Back", canvas);
-        RectTransform::Of(*back)->Stretch();
-        back->AddComponent<Image>()->color = {1, 0, 0, 1};
-        GameObject* obj = GameObject::Create("Label", canvas);
-        label = obj->AddComponent<Text>();
-        label->bold = true;
-        label->alignment = TextAnchor::MiddleCenter;
-        label->color = Color::white();
-    }
+struct TextFitTest : test::LabelOnBackdrop {
     void Set(const std::string& text, Vector2 size, int fontSize) {
         label->text = text;
         label->fontSize = fontSize;

@@ -2,36 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.h"
-#include "engine/gfx/OffscreenRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "tests/support/engine/LabelOnBackdrop.h"
 
 namespace bowhold {
 namespace {
 
-struct TextOutlineTest : ::testing::Test {
-    Runtime rt;
-    gfx::OffscreenRenderer screen{1280, 720};
-    Text* label = nullptr;
-
+struct TextOutlineTest : test::LabelOnBackdrop {
     void SetUp() override {
-        ASSERT_TRUE(screen.ok()) << screen.error();
-        GameObject* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<Canvas>();
-        GameObject* back = GameObject::Create("Back", canvas);
-        RectTransform::Of(*back)->Stretch();
-        back->AddComponent<Image>()->color = {1, 0, 0, 1};
-        GameObject* obj = GameObject::Create("Label", canvas);
-        RectTransform::Of(*obj)->sizeDelta = {600, 120};
-        label = obj->AddComponent<Text>();
+        LabelOnBackdrop::SetUp();
+        if (HasFatalFailure()) return;
+        RectTransform::Of(*label->gameObject())->sizeDelta = {600, 120};
         label->text = "WALL";
         label->fontSize = 64;
-        label->bold = true;
-        label->alignment = TextAnchor::MiddleCenter;
-        label->color = Color::white();
     }
     // Pixels of the centre area that are neither the red backdrop nor the white glyphs.
     int DarkPixels() {
