@@ -5,7 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/GameManager.h"
+#include "game/defence/ArcherManager.h"
 #include "game/defence/TheFortrest.h"
+#include "game/level_ui/MenuManager.h"
 #include "tools/campaign/PlausiblePlayer.h"
 
 namespace bowhold::campaign {
@@ -21,6 +24,19 @@ constexpr int kSwipeMoves = 6;
 bool Shown(const GameObject* obj) { return obj && obj->activeInHierarchy(); }
 
 float Share(float left, float whole) { return whole > 0 ? std::clamp(left / whole, 0.0f, 1.0f) : 0.0f; }
+
+FieldView LookAtField(const Runtime& runtime) {
+    FieldView view;
+    view.manager = runtime.FindObjectOfType<GameManager>();
+    view.archers = runtime.FindObjectOfType<ArcherManager>();
+    view.fortress = runtime.FindObjectOfType<TheFortrest>();
+    view.menu = runtime.FindObjectOfType<MenuManager>();
+    view.timeScale = runtime.time().timeScale;
+    view.realLife = view.menu && view.menu->isRealLife();
+    if (view.fortress && view.fortress->maxLifeGray > 0)
+        view.grayShare = view.fortress->currentLifeGray / view.fortress->maxLifeGray;
+    return view;
+}
 
 void Gestures::Tap(Vector2 at) {
     steps_.push_back({StepKind::Press, at});

@@ -1,13 +1,16 @@
 #pragma once
 // What the campaign's players share: their pointer gestures, queued and played out one input a
-// frame as a finger would, and how a won level's life left is scored.
+// frame as a finger would, what they see of a level, and how a won level's life left is scored.
 
 #include <deque>
 
 #include "engine/Math.h"
 
 namespace bowhold {
+class ArcherManager;
+class GameManager;
 class GameObject;
+class MenuManager;
 class Runtime;
 class TheFortrest;
 }
@@ -23,6 +26,19 @@ constexpr const char* kCardButton = "HideTutorial";  // the tutorial card's own 
 
 bool Shown(const GameObject* obj);
 float Share(float left, float whole);
+
+// What the player can see this frame; looked up every frame, as a stale Instance from the last
+// scene must not be followed.
+struct FieldView {
+    GameManager* manager = nullptr;
+    ArcherManager* archers = nullptr;
+    TheFortrest* fortress = nullptr;
+    MenuManager* menu = nullptr;
+    float timeScale = 1;
+    bool realLife = false;
+    float grayShare = 1;
+};
+FieldView LookAtField(const Runtime& runtime);
 
 class Gestures {
 public:

@@ -56,16 +56,10 @@ std::string LessonNames(unsigned lessons) {
     return names.empty() ? "-" : names;
 }
 
-// What the player can see this frame.
-struct NewPlayer::View {
-    GameManager* manager = nullptr;
-    ArcherManager* archers = nullptr;
-    TheFortrest* fortress = nullptr;
-    MenuManager* menu = nullptr;
+// What the player can see this frame, the quiver's panel included.
+struct NewPlayer::View : FieldView {
+    explicit View(const FieldView& seen) : FieldView(seen) {}
     BoostItemUI* items = nullptr;
-    float timeScale = 1;
-    bool realLife = false;
-    float grayShare = 1;
 };
 
 NewPlayer::NewPlayer(Runtime& runtime, NewPlayerHabits habits, uint32_t seed)
@@ -105,16 +99,8 @@ void NewPlayer::StartLevel(int level) {
 }
 
 NewPlayer::View NewPlayer::Look() const {
-    View view;
-    view.manager = runtime_.FindObjectOfType<GameManager>();
-    view.archers = runtime_.FindObjectOfType<ArcherManager>();
-    view.fortress = runtime_.FindObjectOfType<TheFortrest>();
-    view.menu = runtime_.FindObjectOfType<MenuManager>();
+    View view(LookAtField(runtime_));
     view.items = runtime_.FindObjectOfType<BoostItemUI>();
-    view.timeScale = runtime_.time().timeScale;
-    view.realLife = view.menu && view.menu->isRealLife();
-    if (view.fortress && view.fortress->maxLifeGray > 0)
-        view.grayShare = view.fortress->currentLifeGray / view.fortress->maxLifeGray;
     return view;
 }
 

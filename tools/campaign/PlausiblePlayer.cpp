@@ -100,19 +100,7 @@ void PlausiblePlayer::StartLevel(int level) {
     nextTrace_ = 0;
 }
 
-// Looked up every frame: a stale Instance from the last scene must not be followed.
-PlausiblePlayer::View PlausiblePlayer::Look() const {
-    View view;
-    view.manager = runtime_.FindObjectOfType<GameManager>();
-    view.archers = runtime_.FindObjectOfType<ArcherManager>();
-    view.fortress = runtime_.FindObjectOfType<TheFortrest>();
-    view.menu = runtime_.FindObjectOfType<MenuManager>();
-    view.timeScale = runtime_.time().timeScale;
-    view.realLife = view.menu && view.menu->isRealLife();
-    if (view.fortress && view.fortress->maxLifeGray > 0)
-        view.grayShare = view.fortress->currentLifeGray / view.fortress->maxLifeGray;
-    return view;
-}
+PlausiblePlayer::View PlausiblePlayer::Look() const { return LookAtField(runtime_); }
 
 bool PlausiblePlayer::Ended(const View& view) {
     if (view.manager && view.manager->State == GameState::Success) report_.outcome = LevelOutcome::Success;

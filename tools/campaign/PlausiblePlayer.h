@@ -67,16 +67,7 @@ public:
     }
 
 private:
-    // What the player can see this frame.
-    struct View {
-        GameManager* manager = nullptr;
-        ArcherManager* archers = nullptr;
-        TheFortrest* fortress = nullptr;
-        MenuManager* menu = nullptr;
-        float timeScale = 1;
-        bool realLife = false;
-        float grayShare = 1;
-    };
+    using View = FieldView;
 
     void StartLevel(int level);
     View Look() const;
