@@ -96,7 +96,8 @@ TheFortrest* BuildFortress(const FortressData& d) {
     box->offset = {0, d.size.y * 0.5f};
     Sprite(Piece("Wall", obj, {0, 0, 0}), "fortress.wall", {d.size.x + 0.2f, d.size.y}, {0.5f, 0}, 0);
     Sprite(Piece("Tower", obj, {0.2f, d.size.y, 0}), "fortress.tower", {1.6f, 1.1f}, {0.5f, 0}, 1);
-    Sprite(Piece("Gate", obj, {d.size.x * 0.5f - 0.55f, 0, 0}), "fortress.gate", {0.9f, 1.6f}, {0.5f, 0}, 2);
+    // Centred and narrow: the low guns on either side and the fifth cannon keep clear of the door.
+    Sprite(Piece("Gate", obj, {0, 0, 0}), "fortress.gate", {0.66f, 1.4f}, {0.5f, 0}, 2);
     auto* fortress = obj->AddComponent<TheFortrest>();
     fortress->maxHealth = d.maxHealth;
     fortress->shakeY = d.shakeAmount > 0;

@@ -95,7 +95,7 @@ void BuildModeChoice(GameObject* home, MainMenuHomeScene& menu) {
     GameObject* self = menu.gameObject();
     GameObject* three = MakeFill("objButtons3", home);
     menu.objButtons3 = three;
-    MakeLabel("ChooseMode", three, At(kCentre, {0, 70}, {900, 50}), Say(front::kChooseMode), 34);
+    MakeLabel("ChooseMode", three, At(kCentre, {0, 70}, {900, 44}), Say(front::kChooseMode), 30);
     Button* story = MakeCall("GameMode100Idle", three, At(kCentre, {0, -50}, {340, 110}), "ui.button_green", self,
                              "GameMode100Idle", true, Say(front::kStoryMode));
     // Wider than the card, on one line: the gap to the next card's lock text leaves room.
