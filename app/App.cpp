@@ -62,12 +62,14 @@ int PlayHeadless(Runtime& runtime, std::istream& commands, std::ostream& out, st
 int PlayInWindow(Window& window, Runtime& runtime, const CommandLine& options, std::istream* script, std::ostream& out,
                  std::ostream& err) {
     runtime.AddSystem<gfx::SdlRenderSystem>(window.renderer());
+    err << "bowhold: drawing with " << window.rendererChoice() << '\n';
     Console console(runtime, out, err);
     const int failures = script ? console.RunStream(*script) + (InputReadWhole(*script, err) ? 0 : 1) : 0;
     window.onFocusLost = [&runtime] {
         if (runtime.app().onFocusLost) runtime.app().onFocusLost();
     };
     GameLoop loop(window, runtime);
+    loop.stats().SetRenderer(window.rendererChoice());
     if (!console.quitRequested()) loop.Run();
     window.Hide();  // closed for the player now, while the game saves
     bool ok = failures == 0;

@@ -25,6 +25,7 @@ bool FrameStats::Write(const std::filesystem::path& file, std::string& error) co
     out << "frames " << count() << "\nmedian_ms " << Percentile(0.5) * 1000 << "\np99_ms " << Percentile(0.99) * 1000 << "\nwork_median_ms "
         << WorkPercentile(0.5) * 1000 << "\nwork_p99_ms " << WorkPercentile(0.99) * 1000 << "\ncpu_median_ms "
         << CpuPercentile(0.5) * 1000 << "\ncpu_p99_ms " << CpuPercentile(0.99) * 1000 << '\n';
+    if (!renderer_.empty()) out << "renderer " << renderer_ << '\n';
     out.close();
     if (!out) error = "cannot write " + file.string();
     return static_cast<bool>(out);

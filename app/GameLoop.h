@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bowhold {
@@ -31,8 +32,9 @@ public:
     double Percentile(double p) const { return Percentile(seconds_, p); }
     double WorkPercentile(double p) const { return Percentile(work_, p); }
     double CpuPercentile(double p) const { return Percentile(cpu_, p); }
+    void SetRenderer(std::string text) { renderer_ = std::move(text); }
     // "frames N", "median_ms X", "p99_ms Y", "work_median_ms", "work_p99_ms", "cpu_median_ms",
-    // "cpu_p99_ms", one a line.
+    // "cpu_p99_ms", one a line, then "renderer TEXT" when one was named.
     // False (and `error`) when it cannot be written.
     bool Write(const std::filesystem::path& file, std::string& error) const;
 
@@ -41,6 +43,7 @@ private:
     std::vector<float> seconds_;
     std::vector<float> work_;
     std::vector<float> cpu_;
+    std::string renderer_;
 };
 
 class GameLoop {

@@ -64,6 +64,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = chosen;
         return nullptr;
     }
+    w->rendererChoice_ = chosen;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_RenderSetLogicalSize(w->renderer_, kLogicalWidth, kLogicalHeight);

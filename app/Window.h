@@ -40,6 +40,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Whether presenting waits for the display's refresh; without it the loop paces itself.
     bool vsync() const { return vsync_; }
+    // Which renderer was chosen and why, for the log and --frame-stats.
+    const std::string& rendererChoice() const { return rendererChoice_; }
     bool fullscreen() const { return fullscreen_; }
     void ToggleFullscreen();
     void Hide();
@@ -61,6 +63,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
     bool vsync_ = false;
+    std::string rendererChoice_;
     bool fullscreen_ = false;
 };
 

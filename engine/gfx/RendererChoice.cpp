@@ -53,17 +53,30 @@ SDL_Renderer* RendererChoice::CreateNamed(SDL_Window* window, std::string_view n
 SDL_Renderer* RendererChoice::Create(SDL_Window* window, std::string& chosen) {
     const char* wanted = std::getenv("BOWHOLD_RENDERER");
     if (wanted && *wanted && std::strcmp(wanted, "auto") != 0) {
-        if (SDL_Renderer* r = CreateNamed(window, wanted)) return chosen = wanted, r;
+        if (SDL_Renderer* r = CreateNamed(window, wanted)) return chosen = Describe(r, std::string("BOWHOLD_RENDERER=") + wanted), r;
         SDL_Log("BOWHOLD_RENDERER=%s: no such renderer here, choosing one", wanted);
     }
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (r && DrawsOnTheCpu(GlRendererOf(r))) {
-        SDL_DestroyRenderer(r);
-        if (!(r = CreateSoftware(window))) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string why;
+    if (r) {
+        const std::string gl = GlRendererOf(r);
+        if (DrawsOnTheCpu(gl)) {
+            SDL_DestroyRenderer(r);
+            why = "GL here is " + gl;
+            if (!(r = CreateSoftware(window))) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
     }
     if (!r) r = CreateSoftware(window);
-    chosen = r ? NameOf(r) : SDL_GetError();
+    chosen = r ? Describe(r, why) : SDL_GetError();
     return r;
+}
+
+std::string RendererChoice::Describe(SDL_Renderer* renderer, const std::string& why) {
+    const std::string name = NameOf(renderer);
+    std::string text = "SDL's " + (name.empty() ? std::string("unnamed") : name) + " renderer";
+    std::string detail = why;
+    if (const std::string gl = GlRendererOf(renderer); !gl.empty()) detail += (detail.empty() ? "" : ", ") + ("GL " + gl);
+    return detail.empty() ? text : text + " (" + detail + ")";
 }
 
 }  // namespace bowhold::gfx

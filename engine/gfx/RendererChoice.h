@@ -13,7 +13,8 @@ namespace bowhold::gfx {
 
 class RendererChoice {
 public:
-    // Null when no renderer at all can be made; `chosen` names what was made, or why not.
+    // Null when no renderer at all can be made; `chosen` says what was made and why (for the
+    // player's log, e.g. "SDL's software renderer (GL here is llvmpipe ...)"), or why not.
     static SDL_Renderer* Create(SDL_Window* window, std::string& chosen);
     // Whether a GL renderer draws through a CPU rasteriser ("llvmpipe", "softpipe", ...): its
     // GL_RENDERER string, read while its context is current.
@@ -23,6 +24,7 @@ private:
     static SDL_Renderer* CreateNamed(SDL_Window* window, std::string_view name);
     static SDL_Renderer* CreateSoftware(SDL_Window* window);
     static std::string GlRendererOf(SDL_Renderer* renderer);
+    static std::string Describe(SDL_Renderer* renderer, const std::string& why);
 };
 
 }  // namespace bowhold::gfx

@@ -213,6 +213,7 @@ TEST(GameLoopTiming, StallsAreClampedAndStatsSummarise) {
         EXPECT_DOUBLE_EQ(GameLoop::ClampDelta(c.in), c.out) << c.in;
 
     FrameStats stats;
+    stats.SetRenderer("SDL's software renderer");
     for (int i = 1; i <= 100; ++i) stats.Add(i / 1000.0);
     EXPECT_NEAR(stats.Percentile(0.5), 0.050, 0.0011);
     EXPECT_NEAR(stats.Percentile(0.99), 0.099, 0.0011);
@@ -223,6 +224,9 @@ TEST(GameLoopTiming, StallsAreClampedAndStatsSummarise) {
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "frames 100");
+    std::string last, line;
+    while (std::getline(in, line)) last = line;
+    EXPECT_EQ(last, "renderer SDL's software renderer");
     EXPECT_FALSE(stats.Write(dir.path() / "no" / "frames.txt", error));
     EXPECT_NE(error, "");
 }

@@ -20,7 +20,7 @@ TEST(RenderSpeedRenderer, NamedChoiceWinsAndUnknownNamesFallBack) {
         ASSERT_NE(r, nullptr) << c.env << ": " << chosen;
         EXPECT_FALSE(chosen.empty());
         if (std::string(c.env) == "software") {
-            EXPECT_EQ(chosen, "software");
+            EXPECT_EQ(chosen, "SDL's software renderer (BOWHOLD_RENDERER=software)");
         }
         SDL_DestroyRenderer(r);
     }
