@@ -7,6 +7,10 @@ namespace bowhold::gfx {
 namespace {
 
 constexpr int kMaxPixelSize = 512;
+// More colours than this for one text and it is tinted instead of rendered again.
+constexpr int kMaxColoursPerText = 4;
+
+bool IsWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
 std::string MakeKey(std::string_view text, const TextStyle& s) {
     std::string key;
@@ -114,28 +118,42 @@ int TextCache::FitSize(std::string_view utf8, int pixelSize, int minPixelSize, b
     return lo;
 }
 
-SDL_Surface* TextCache::RenderSurface(TTF_Font* font, const std::string& text, const TextStyle& style) {
-    const SDL_Color white{255, 255, 255, 255};
+SDL_Surface* TextCache::RenderSurface(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color) {
+    color.a = 255;
     const bool multiline = style.wrapWidth > 0 || text.find('\n') != std::string::npos;
-    if (!multiline) return TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    if (!multiline) return TTF_RenderUTF8_Blended(font, text.c_str(), color);
     TTF_SetFontWrappedAlign(font, WrapAlign(style.align));
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
 }
 
-TextImage TextCache::Get(std::string_view utf8, const TextStyle& style) {
+TextImage TextCache::Lookup(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return {};
+    entries_.splice(entries_.begin(), entries_, it->second);
+    return it->second->image;
+}
+
+TextImage TextCache::Get(std::string_view utf8, const TextStyle& style, SDL_Color color) {
     // Everything from a NUL on would be cut by the font library anyway.
     utf8 = utf8.substr(0, utf8.find('\0'));
     if (utf8.empty()) return {};
-    const std::string key = MakeKey(utf8, style);
-    if (auto it = index_.find(key); it != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, it->second);
-        return it->second->image;
+    std::string key = MakeKey(utf8, style);
+    if (!IsWhite(color)) {
+        const std::string whiteKey = key;
+        key += "#" + std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b);
+        if (TextImage hit = Lookup(key); hit.texture) return hit;
+        if (colours_.size() > 4 * maxEntries_) colours_.clear();
+        if (++colours_[whiteKey] > kMaxColoursPerText) {
+            key = whiteKey;
+            color = {255, 255, 255, 255};
+        }
     }
+    if (TextImage hit = Lookup(key); hit.texture) return hit;
     TTF_Font* font = Font(style.pixelSize, style.bold);
     if (!font) return {};
-    SDL_Surface* surface = RenderSurface(font, std::string(utf8), style);
+    SDL_Surface* surface = RenderSurface(font, std::string(utf8), style, color);
     if (!surface) return {};
-    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    TextImage image{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, !IsWhite(color)};
     SDL_FreeSurface(surface);
     if (!image.texture) return {};
     SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);

@@ -1,6 +1,8 @@
 #pragma once
-// Rendered lines of text, for one renderer, with DejaVu Sans. Text is rendered white and tinted
-// when drawn, so one texture serves every colour; the least recently used textures go first.
+// Rendered lines of text, for one renderer, with DejaVu Sans, rendered in the colour asked for:
+// the software renderer blits a colour-modulated texture several times slower than a plain one.
+// A text seen in many colours (a fading or pulsing label) falls back to one white texture that the
+// caller tints. The least recently used textures go first.
 // Text is UTF-8; malformed bytes show as a replacement glyph.
 
 #include <SDL.h>
@@ -26,6 +28,7 @@ struct TextStyle {
 struct TextImage {
     SDL_Texture* texture = nullptr;  // owned by the cache; valid until the next Get
     int width = 0, height = 0;
+    bool coloured = false;  // rendered in the colour asked for; otherwise white, to be tinted
 };
 
 class TextCache {
@@ -38,8 +41,9 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // Empty for empty text, or when the font or the texture cannot be made.
-    TextImage Get(std::string_view utf8, const TextStyle& style);
+    // Empty for empty text, or when the font or the texture cannot be made. The colour's alpha is
+    // ignored: fading stays a modulation.
+    TextImage Get(std::string_view utf8, const TextStyle& style, SDL_Color color = {255, 255, 255, 255});
     // Size of one unwrapped line; false when the font is missing.
     bool Measure(std::string_view utf8, int pixelSize, bool bold, int& width, int& height);
     int LineHeight(int pixelSize, bool bold);
@@ -57,7 +61,8 @@ private:
     };
     TTF_Font* Font(int pixelSize, bool bold);
     int Width(TTF_Font* font, std::string_view utf8);
-    SDL_Surface* RenderSurface(TTF_Font* font, const std::string& text, const TextStyle& style);
+    SDL_Surface* RenderSurface(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color);
+    TextImage Lookup(const std::string& key);
 
     SDL_Renderer* renderer_;
     size_t maxEntries_;
@@ -65,6 +70,7 @@ private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;  // null where the font would not open
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_map<std::string, int> colours_;  // colours rendered per white text's key
     std::string scratch_;  // the line being measured, reused
 };
 

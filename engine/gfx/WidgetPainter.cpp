@@ -154,10 +154,13 @@ void WidgetPainter::DrawText(const Text& text, const UIFrame& frame, Color color
     const int wrapWidth = std::max(1, static_cast<int>(std::lround(r.width * ctx_.outputScale)));
     px = FittedPixelSize(text, frame.scale.y, px, wrapWidth, static_cast<int>(std::lround(r.height * ctx_.outputScale)));
     TextStyle style{px, text.bold, wrapWidth, AlignOf(text.alignment)};
-    const TextImage img = ctx_.text->Get(text.text, style);
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+    const SDL_Color rgb{byte(color.r), byte(color.g), byte(color.b), 255};
+    const TextImage img = ctx_.text->Get(text.text, style, rgb);
     if (!img.texture) return;
     const float w = static_cast<float>(img.width) / ctx_.outputScale, h = static_cast<float>(img.height) / ctx_.outputScale;
-    painter_.DrawTexture(img.texture, Place(text, r, w, h), {w, h}, color);
+    // A coloured texture is blitted plain, which the software renderer does far faster.
+    painter_.DrawTexture(img.texture, Place(text, r, w, h), {w, h}, img.coloured ? Color{1, 1, 1, color.a} : color);
 }
 
 // --- selectables

@@ -11,6 +11,7 @@
 #include "engine/gfx/ArtCache.h"
 #include "engine/gfx/ArtRegistry.h"
 #include "engine/gfx/OffscreenRenderer.h"
+#include "engine/gfx/TextCache.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/Screenshot.h"
 #include "engine/render/Camera.h"
@@ -288,6 +289,51 @@ TEST_F(GfxTest, TextWithAccentsRenders) {
     Draw();
     EXPECT_GT(accented, CountNot(kBlack, 100, 120, 500, 220) + 20);
     EXPECT_EQ(CountNot(kBlack, 600, 0, 1280, 720), 0);
+}
+
+// Text rendered in its colour must look as the white text tinted by the renderer did; a text
+// seen in many colours stops taking a texture for each.
+TEST_F(GfxTest, ColouredTextMatchesTintedWhiteText) {
+    TextCache cache(screen.renderer());
+    SDL_Renderer* r = screen.renderer();
+    const TextStyle style{40, true};
+    const SDL_Color orange{250, 140, 20, 255};
+    const TextImage white = cache.Get("Onda 7", style);
+    const TextImage coloured = cache.Get("Onda 7", style, orange);
+    ASSERT_TRUE(white.texture && coloured.texture);
+    EXPECT_FALSE(white.coloured);
+    EXPECT_TRUE(coloured.coloured);
+    ASSERT_EQ(white.width, coloured.width);
+    SDL_SetRenderDrawColor(r, 30, 60, 90, 255);
+    SDL_RenderClear(r);
+    for (const Uint8 alpha : {Uint8{255}, Uint8{128}}) {
+        const int y = alpha == 255 ? 0 : 200;
+        SDL_Rect a{0, y, white.width, white.height}, b{400, y, coloured.width, coloured.height};
+        SDL_SetTextureColorMod(white.texture, orange.r, orange.g, orange.b);
+        SDL_SetTextureAlphaMod(white.texture, alpha);
+        SDL_RenderCopy(r, white.texture, nullptr, &a);
+        SDL_SetTextureColorMod(white.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(white.texture, 255);
+        SDL_SetTextureAlphaMod(coloured.texture, alpha);
+        SDL_RenderCopy(r, coloured.texture, nullptr, &b);
+        SDL_SetTextureAlphaMod(coloured.texture, 255);
+    }
+    SDL_RenderPresent(r);
+    int differ = 0, ink = 0;
+    for (int y = 0; y < 200 + white.height; ++y)
+        for (int x = 0; x < white.width; ++x) {
+            ink += At(x, y) != Rgb{30, 60, 90};
+            differ += !Near(At(x, y), At(400 + x, y));  // the plain blit rounds a step or two apart
+        }
+    EXPECT_GT(ink, 300);
+    EXPECT_EQ(differ, 0);
+
+    // A label fading through colours falls back to the white texture, tinted.
+    int bakes = 0;
+    for (Uint8 g = 0; g < 40; ++g) bakes += cache.Get("Onda 7", style, {255, g, 0, 255}).coloured;
+    EXPECT_LT(bakes, 8);
+    EXPECT_FALSE(cache.Get("Onda 7", style, {255, 200, 0, 255}).coloured);
+    EXPECT_TRUE(cache.Get("Onda 7", style, orange).coloured);  // colours it already has stay
 }
 
 TEST_F(GfxTest, GroupsButtonsAndScrollViewsChangeWhatShows) {
