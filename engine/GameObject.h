@@ -104,6 +104,7 @@ private:
 
     Transform transform_;
     Scene* scene_;
+    size_t sceneSlot_ = 0;  // index in the scene's object list, so taking it out needs no search
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set by the runtime once the object is live

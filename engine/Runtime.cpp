@@ -482,7 +482,7 @@ std::vector<GameObject*> Runtime::AllObjects() const {
 GameObject* Runtime::FindShown(std::string_view name) const {
     for (Scene* s : {active_.get(), persistent_.get()})
         for (auto& o : s->objects_)
-            if (o->live_ && o->activeInHierarchy_ && !o->destroyPending_ && o->name == name) return o.get();
+            if (o && o->live_ && o->activeInHierarchy_ && !o->destroyPending_ && o->name == name) return o.get();
     return nullptr;
 }
 

@@ -38,7 +38,10 @@ private:
     Runtime& runtime_;
     std::string name_;
     bool loaded_ = false;
+    // Taken objects leave holes (null), squeezed out once they are half the list: a scene change
+    // takes its objects front to back, and closing each gap at once was quadratic.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    size_t holes_ = 0;
 };
 
 // A scene is built by steps; loading in the background runs one step per frame.
